@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two set-up commands: `make run` and `make test`. Both install what is
+# missing on a Debian 12 machine, configure and build.
+
+PRESET ?= default
+BUILD := build/$(PRESET)
+SOURCES := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+
+.PHONY: run test build deps configure format format-check sanitize soak bench package clean
+
+run: build
+	$(BUILD)/app/varnolis
+
+test: deps format-check
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+
+deps:
+	packaging/install-deps
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)
+
+soak: deps
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset soak
+
+clean:
+	rm -rf build

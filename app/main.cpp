@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Varnolis: match the names of 26 car brands to their emblems.
+#include "platform/Application.h"
+#include "platform/RuntimeError.h"
+#include "ui/VarnolisWindow.h"
+
+#include <QStyleFactory>
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    Application::setApplicationName(QStringLiteral("varnolis"));
+    Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    std::unique_ptr<VarnolisWindow> window;
+    try {
+        window = std::make_unique<VarnolisWindow>();
+        window->Show();
+    } catch (const RuntimeError& error) {
+        Application::ReportFatal(error.Message());
+        return EXIT_FAILURE;
+    }
+    return Application::exec();
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "catalogue/CatalogueEntry.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <span>
+
+// The 26 brands and their emblems, in catalogue order, built into the
+// program. The emblem index of a brand is its position here.
+class Catalogue {
+public:
+    static std::span<const CatalogueEntry> Entries();
+    static const CatalogueEntry& Entry(qint16 emblemIndex);
+
+    // The emblem of an entry, decoded from the compiled-in image that suits
+    // the device pixel ratio: the double-resolution one above 1.
+    static QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio);
+
+    // The hamburger icon of the window and the program.
+    static QIcon WindowIcon();
+};

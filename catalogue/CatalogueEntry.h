@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+// How an emblem's JPEG data samples its colour.
+enum class ChromaSampling {
+    Subsampled420, // Y 2 x 2, Cb and Cr 1 x 1
+    Full444,       // every component 1 x 1
+};
+
+// One brand of the catalogue. Its emblem index is its place in catalogue
+// order and the Index of the emblem picture that shows it.
+struct CatalogueEntry {
+    qint16 emblemIndex;
+    QStringView brandName;
+    // The emblem's image in the resources, without extension; "@2x" after
+    // it names the double-resolution image.
+    QStringView imageName;
+    int width;  // pixels
+    int height; // pixels
+    ChromaSampling sampling;
+
+    QString IndexText() const { return QString::number(emblemIndex); }
+    QString ImagePath(bool doubleResolution) const {
+        return QStringLiteral(":/emblems/%1%2.jpg")
+            .arg(imageName, doubleResolution ? QStringLiteral("@2x") : QString());
+    }
+};

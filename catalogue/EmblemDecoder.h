@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// Turns an emblem's compiled-in JPEG data into a picture. Data that does not
+// decode is a run-time error naming the emblem, never a blank picture.
+class EmblemDecoder {
+public:
+    // path: a resource path; brandName names the emblem in the error;
+    // devicePixelRatio: 2 for a double-resolution image.
+    static QPixmap Decode(const QString& path, const QString& brandName, qreal devicePixelRatio);
+};

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/FormControls.h"
+#include "platform/NumericVariant.h"
+
+#include <QColor>
+
+// The matching game: the window's two picks and its event handlers. The
+// pupil picks a brand in the brand list and clicks an emblem; "Провери"
+// judges the pair, "Чисти" restores the starting board.
+class VarnolisForm {
+public:
+    // The verdict colours of the framed box.
+    static inline const QColor CorrectColor{0, 255, 0};
+    static inline const QColor WrongColor{255, 0, 0};
+    static inline const QColor RestartColor{0, 0, 255};
+
+    explicit VarnolisForm(const FormControls& controls);
+
+    // The brand picked last, as its emblem index: the integer -1 for none,
+    // otherwise a whole double from 0.0 to 25.0.
+    NumericVariant PickedBrand;
+    // The emblem picked last, -1 for none.
+    qint16 PickedEmblem = -1;
+
+    void Form_Load();
+    void List1_Click(qint16 Index);
+    void Picture1_Click(qint16 Index);
+    void Command1_Click(qint16 Index);
+
+private:
+    void CheckMatch();
+    void RestartQuiz();
+
+    ControlArray<ListBox>& List1;
+    ControlArray<PictureBox>& Picture1;
+    PictureBox& Picture2;
+    ControlArray<TextBox>& Text1;
+};

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// A command button whose face shows its back colour. It is never a window's
+// default or cancel button: Enter presses it only while it has the focus.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+
+Q_SIGNALS:
+    void Click();
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Form.h"
+
+#include <QScreen>
+
+Form::Form(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+}
+
+QColor Form::BackColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void Form::SetBackColor(const QColor& color) {
+    QPalette background = palette();
+    background.setColor(QPalette::Window, color);
+    setPalette(background);
+}
+
+void Form::SetTabOrder(const QList<QWidget*>& order) {
+    m_tabOrder = order;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void Form::Show() {
+    Q_EMIT Load();
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    for (QWidget* control : std::as_const(m_tabOrder)) {
+        if (control->isVisibleTo(this) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}

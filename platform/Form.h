@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A window of fixed size with a title bar, a system menu and a close button,
+// but no minimise or maximise button. Show() raises Load first, then shows
+// the window centred on the screen.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+    // The size of the client area, which the user cannot change.
+    void SetClientSize(const QSize& size) { setFixedSize(size); }
+
+    // The controls in the order the Tab key visits them.
+    void SetTabOrder(const QList<QWidget*>& order);
+
+    // Raises Load, shows the window centred on the screen and gives the
+    // focus to the first control in tab order that can take it.
+    void Show();
+
+Q_SIGNALS:
+    void Load();
+
+private:
+    QList<QWidget*> m_tabOrder;
+};

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ListBox.h"
+
+#include "RuntimeError.h"
+
+#include <QCollator>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace {
+const QCollator& SortCollator() {
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::English, QLocale::UnitedStates)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    return collator;
+}
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListBox::OnSelectionChanged);
+}
+
+void ListBox::SetRowHeight(int pixels) {
+    m_rowHeight = pixels;
+    for (int i = 0; i < count(); ++i) {
+        item(i)->setSizeHint(QSize(1, pixels));
+    }
+}
+
+int ListBox::Collate(const QString& a, const QString& b) {
+    return SortCollator().compare(a, b);
+}
+
+void ListBox::Clear() {
+    QScopedValueRollback guard(m_codeChange, true);
+    clear();
+}
+
+void ListBox::AddItem(const QString& text) {
+    QScopedValueRollback guard(m_codeChange, true);
+    int row = count();
+    if (m_sorted) {
+        // After every entry that sorts before or equal to the new one, so
+        // equal names keep the order in which they were added.
+        int low = 0;
+        int high = count();
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (Collate(item(mid)->text(), text) <= 0) {
+                low = mid + 1;
+            } else {
+                high = mid;
+            }
+        }
+        row = low;
+    }
+    auto* entry = new QListWidgetItem(text);
+    if (m_rowHeight > 0) {
+        entry->setSizeHint(QSize(1, m_rowHeight));
+    }
+    insertItem(row, entry);
+}
+
+int ListBox::ListCount() const {
+    return count();
+}
+
+QString ListBox::List(int i) const {
+    if (i == -1) {
+        return QString();
+    }
+    if (i < -1 || i >= count()) {
+        throw RuntimeError::IndexOutOfRange(Name(), QStringLiteral("List"), i, -1, count() - 1);
+    }
+    return item(i)->text();
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::SetListIndex(int i) {
+    if (i < -1 || i >= count()) {
+        throw RuntimeError::IndexOutOfRange(Name(), QStringLiteral("ListIndex"), i, -1,
+                                            count() - 1);
+    }
+    if (i == ListIndex()) {
+        return;
+    }
+    {
+        QScopedValueRollback guard(m_codeChange, true);
+        if (i == -1) {
+            selectionModel()->clearSelection();
+        } else {
+            setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        }
+    }
+    Q_EMIT Click();
+}
+
+void ListBox::RemoveItem(int i) {
+    if (i < 0 || i >= count()) {
+        throw RuntimeError::IndexOutOfRange(Name(), QStringLiteral("RemoveItem"), i, 0,
+                                            count() - 1);
+    }
+    QScopedValueRollback guard(m_codeChange, true);
+    delete takeItem(i);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    Q_UNUSED(event);
+    // Whatever the modifiers or the gesture: a valid entry becomes the one
+    // selected entry, and nothing else changes the selection. Qt's own single
+    // selection would let Ctrl+click or Ctrl+Space deselect it.
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void ListBox::OnSelectionChanged() {
+    if (!m_codeChange && ListIndex() != -1) {
+        Q_EMIT Click();
+    }
+}
+
+QString ListBox::Name() const {
+    return objectName();
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QListWidget>
+
+// A classic list box: one column, one entry selected at a time, entries
+// counted from 0. A sorted list inserts each new entry at its alphabetical
+// place. Once the user has selected an entry, no gesture of the user leaves
+// the list without a selection; only code does (Clear, RemoveItem of the
+// selected entry, SetListIndex(-1)).
+class ListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    bool Sorted() const { return m_sorted; }
+    void SetSorted(bool sorted) { m_sorted = sorted; }
+    // The height of one entry, in pixels.
+    void SetRowHeight(int pixels);
+
+    void Clear();
+    void AddItem(const QString& text);
+    int ListCount() const;
+    // The text of entry i; the empty text for i = -1.
+    QString List(int i) const;
+    // The selected entry, -1 when none.
+    int ListIndex() const;
+    // Selects entry i, or nothing for -1; raises Click when that changes it.
+    void SetListIndex(int i);
+    void RemoveItem(int i);
+
+    // The collation of sorted lists: the same on every machine, whatever the
+    // user's locale; letter case ignored, Latin before Cyrillic.
+    static int Collate(const QString& a, const QString& b);
+
+Q_SIGNALS:
+    // The user selected an entry, or code changed the selection through
+    // SetListIndex.
+    void Click();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    void OnSelectionChanged();
+    QString Name() const;
+
+    bool m_sorted = false;
+    int m_rowHeight = -1;
+    // Set while code changes the list, so that only the user's selections and
+    // SetListIndex raise Click.
+    bool m_codeChange = false;
+};

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), m_backColor(palette().color(QPalette::Button)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+    m_picture = picture;
+    if (m_autoSize) {
+        FitToPicture();
+    }
+    update();
+}
+
+void PictureBox::SetBackColor(const QColor& color) {
+    m_backColor = color;
+    update();
+}
+
+void PictureBox::SetAutoSize(bool autoSize) {
+    m_autoSize = autoSize;
+    if (m_autoSize) {
+        FitToPicture();
+    }
+}
+
+QSize PictureBox::sizeHint() const {
+    if (HasPicture()) {
+        return PictureSize() + QSize(2 * BorderWidth, 2 * BorderWidth);
+    }
+    return size();
+}
+
+QSize PictureBox::PictureSize() const {
+    return (QSizeF(m_picture.size()) / m_picture.devicePixelRatio()).toSize();
+}
+
+void PictureBox::FitToPicture() {
+    if (HasPicture()) {
+        resize(PictureSize() + QSize(2 * BorderWidth, 2 * BorderWidth));
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.fillRect(inside, m_backColor);
+    if (HasPicture()) {
+        // A double-resolution picture on a screen scaled by less than 2 is
+        // drawn smaller than its pixels; smooth it rather than drop rows.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(inside);
+        painter.drawPixmap(QRect(inside.topLeft(), PictureSize()), m_picture);
+        painter.setClipping(false);
+    }
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+    }
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        if (rect().contains(event->position().toPoint())) {
+            Q_EMIT Click();
+        }
+    }
+    event->accept();
+}

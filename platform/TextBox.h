@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text box: the text wraps at the box's width, a vertical scroll
+// bar reaches what does not fit, and there is no horizontal scroll bar. Its
+// Text keeps CR LF line ends, as the design writes them.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString Text() const;
+    // Replaces the whole content.
+    void SetText(const QString& text);
+};
