@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tests/support/GameDriver.h"
+#include "ui/VarnolisWindow.h"
+
+#include <memory>
+
+// A freshly built and shown window with a driver, for one test.
+struct ShownWindow {
+    ShownWindow();
+
+    std::unique_ptr<VarnolisWindow> window;
+    GameDriver driver;
+};
