@@ -104,6 +104,7 @@ void ListBox::SetListIndex(int i) {
         QScopedValueRollback guard(m_codeChange, true);
         if (i == -1) {
             selectionModel()->clearSelection();
+            ForgetCurrentIfUnselected();
         } else {
             setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
         }
@@ -118,6 +119,7 @@ void ListBox::RemoveItem(int i) {
     }
     QScopedValueRollback guard(m_codeChange, true);
     delete takeItem(i);
+    ForgetCurrentIfUnselected();
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
@@ -130,6 +132,27 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
         return QItemSelectionModel::NoUpdate;
     }
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    ForgetCurrentIfUnselected();
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Qt starts every move from the top when there is no current entry; End
+    // should still reach the last entry.
+    if (!currentIndex().isValid() && action == MoveEnd && count() > 0) {
+        return indexFromItem(item(count() - 1));
+    }
+    return QListWidget::moveCursor(action, modifiers);
+}
+
+void ListBox::ForgetCurrentIfUnselected() {
+    if (ListIndex() == -1) {
+        QScopedValueRollback guard(m_codeChange, true);
+        selectionModel()->clearCurrentIndex();
+    }
 }
 
 void ListBox::OnSelectionChanged() {

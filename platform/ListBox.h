@@ -40,11 +40,16 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
     void OnSelectionChanged();
+    // With nothing selected there is no current entry either, so that the
+    // first key press selects from the top as in a classic list box.
+    void ForgetCurrentIfUnselected();
     QString Name() const;
 
     bool m_sorted = false;

@@ -78,6 +78,13 @@ void GameDriver::PressWithSpace(CommandButton& button) {
     QTest::keyClick(&button, Qt::Key_Space);
 }
 
+void GameDriver::TypeText(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
 QStringList GameDriver::BrandEntries() const {
     QStringList entries;
     const ListBox& list = BrandList();

@@ -30,6 +30,10 @@ public:
     // Gives the button the focus and presses Space.
     void PressWithSpace(CommandButton& button);
 
+    // Types the text into the widget, one key per character; unlike
+    // QTest::keyClicks it also types letters outside ASCII.
+    static void TypeText(QWidget& widget, const QString& text);
+
     QStringList BrandEntries() const;
     QString SelectedBrand() const;
     QList<int> ShownEmblems() const;
