@@ -118,7 +118,13 @@ void ListBox::RemoveItem(int i) {
                                             count() - 1);
     }
     QScopedValueRollback guard(m_codeChange, true);
+    const bool wasSelected = i == ListIndex();
     delete takeItem(i);
+    // Qt moves the current entry, and with it the selection, to a neighbour;
+    // removing the selected entry leaves nothing selected.
+    if (wasSelected) {
+        selectionModel()->clearSelection();
+    }
     ForgetCurrentIfUnselected();
 }
 

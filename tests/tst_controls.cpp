@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classic controls of the forms layer: what a user can do to them and
+// what code may ask of them.
+#include "platform/ControlArray.h"
+#include "platform/ListBox.h"
+#include "platform/PictureBox.h"
+#include "platform/RuntimeError.h"
+#include "tests/support/GameDriver.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A shown list of two entries with room to spare below them, "BMW" selected
+// by a mouse click.
+struct TwoEntryList {
+    TwoEntryList() {
+        host.resize(300, 120);
+        list = new ListBox(&host);
+        list->setObjectName(QStringLiteral("List1(0)"));
+        list->SetSorted(true);
+        list->SetRowHeight(19);
+        list->setGeometry(8, 8, 249, 80);
+        list->AddItem(QStringLiteral("BMW"));
+        list->AddItem(QStringLiteral("Audi"));
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host)) {
+            qFatal("the list was not shown");
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(1));
+    }
+    QPoint RowCentre(int row) const { return list->visualItemRect(list->item(row)).center(); }
+    QPoint BelowTheEntries() const { return {40, list->viewport()->height() - 5}; }
+
+    QWidget host;
+    ListBox* list = nullptr;
+};
+
+using Gesture = std::function<void(TwoEntryList&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sortedListInsertsAtTheAlphabeticalPlace() {
+        ListBox list;
+        list.SetSorted(true);
+        for (const QString& name : {QStringLiteral("Seat"), QStringLiteral("audi"),
+                                    QStringLiteral("BMW"), QStringLiteral("Audi")}) {
+            list.AddItem(name);
+        }
+        QCOMPARE(list.List(0), QStringLiteral("audi"));
+        // Equal under the collation: kept in the order added.
+        QCOMPARE(list.List(1), QStringLiteral("Audi"));
+        QCOMPARE(list.List(2), QStringLiteral("BMW"));
+        QCOMPARE(list.List(3), QStringLiteral("Seat"));
+
+        ListBox unsorted;
+        unsorted.AddItem(QStringLiteral("Seat"));
+        unsorted.AddItem(QStringLiteral("Audi"));
+        QCOMPARE(unsorted.List(0), QStringLiteral("Seat"));
+    }
+
+    void userCannotLeaveTheListWithoutASelection_data() {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::newRow("Ctrl+click on the selected entry") << Gesture([](TwoEntryList& l) {
+            QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l.RowCentre(0));
+        });
+        QTest::newRow("Ctrl+Space") << Gesture([](TwoEntryList& l) {
+            QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier);
+        });
+        QTest::newRow("Ctrl+Shift+click") << Gesture([](TwoEntryList& l) {
+            QTest::mouseClick(l.list->viewport(), Qt::LeftButton,
+                              Qt::ControlModifier | Qt::ShiftModifier, l.RowCentre(0));
+        });
+        QTest::newRow("click below the entries") << Gesture([](TwoEntryList& l) {
+            QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              l.BelowTheEntries());
+        });
+        QTest::newRow("Ctrl+click below the entries") << Gesture([](TwoEntryList& l) {
+            QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l.BelowTheEntries());
+        });
+        QTest::newRow("double click below the entries") << Gesture([](TwoEntryList& l) {
+            QTest::mouseDClick(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               l.BelowTheEntries());
+        });
+        QTest::newRow("right and middle click below") << Gesture([](TwoEntryList& l) {
+            QTest::mouseClick(l.list->viewport(), Qt::RightButton, Qt::NoModifier,
+                              l.BelowTheEntries());
+            QTest::mouseClick(l.list->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                              l.BelowTheEntries());
+        });
+        QTest::newRow("drag from the entry to below") << Gesture([](TwoEntryList& l) {
+            QTest::mousePress(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              l.RowCentre(0));
+            QTest::mouseMove(l.list->viewport(), l.BelowTheEntries());
+            QTest::mouseRelease(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                l.BelowTheEntries());
+        });
+        QTest::newRow("Escape, Ctrl+A, Ctrl+arrows") << Gesture([](TwoEntryList& l) {
+            QTest::keyClick(l.list, Qt::Key_Escape);
+            QTest::keyClick(l.list, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(l.list, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier);
+        });
+        QTest::newRow("typing a letter no entry starts with") << Gesture([](TwoEntryList& l) {
+            GameDriver::TypeText(*l.list, QStringLiteral("zq"));
+        });
+    }
+    void userCannotLeaveTheListWithoutASelection() {
+        QFETCH(Gesture, gesture);
+        TwoEntryList fixture;
+        QCOMPARE(fixture.list->ListIndex(), 1);
+        fixture.list->setFocus();
+        gesture(fixture);
+        QVERIFY(fixture.list->ListIndex() != -1);
+    }
+
+    void clickIsRaisedForTheUsersSelectionsOnly() {
+        TwoEntryList fixture;
+        QSignalSpy clicks(fixture.list, &ListBox::Click);
+        QTest::mouseClick(fixture.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          fixture.RowCentre(0));
+        QCOMPARE(clicks.count(), 1);
+        fixture.list->setFocus();
+        QTest::keyClick(fixture.list, Qt::Key_Down);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(fixture.list->ListIndex(), 1);
+
+        // Code that changes the entries raises nothing.
+        fixture.list->AddItem(QStringLiteral("Citroen"));
+        QCOMPARE(fixture.list->List(1), QStringLiteral("BMW"));
+        fixture.list->RemoveItem(1);
+        QCOMPARE(fixture.list->ListIndex(), -1);
+        fixture.list->Clear();
+        QCOMPARE(clicks.count(), 2);
+
+        // Writing ListIndex raises Click when it changes the selection.
+        fixture.list->AddItem(QStringLiteral("Opel"));
+        fixture.list->SetListIndex(0);
+        QCOMPARE(clicks.count(), 3);
+        fixture.list->SetListIndex(0);
+        QCOMPARE(clicks.count(), 3);
+        fixture.list->SetListIndex(-1);
+        QCOMPARE(clicks.count(), 4);
+        QCOMPARE(fixture.list->ListIndex(), -1);
+    }
+
+    void failedOperationRaisesARunTimeError_data() {
+        QTest::addColumn<std::function<void(ListBox&)>>("operation");
+        QTest::addColumn<QString>("operationName");
+        QTest::addColumn<QString>("badValue");
+        QTest::newRow("List past the end")
+            << std::function<void(ListBox&)>([](ListBox& l) { l.List(2); })
+            << QStringLiteral("List") << QStringLiteral("2");
+        QTest::newRow("List below -1")
+            << std::function<void(ListBox&)>([](ListBox& l) { l.List(-2); })
+            << QStringLiteral("List") << QStringLiteral("-2");
+        QTest::newRow("RemoveItem -1")
+            << std::function<void(ListBox&)>([](ListBox& l) { l.RemoveItem(-1); })
+            << QStringLiteral("RemoveItem") << QStringLiteral("-1");
+        QTest::newRow("RemoveItem past the end")
+            << std::function<void(ListBox&)>([](ListBox& l) { l.RemoveItem(30); })
+            << QStringLiteral("RemoveItem") << QStringLiteral("30");
+        QTest::newRow("ListIndex past the end")
+            << std::function<void(ListBox&)>([](ListBox& l) { l.SetListIndex(2); })
+            << QStringLiteral("ListIndex") << QStringLiteral("2");
+    }
+    void failedOperationRaisesARunTimeError() {
+        QFETCH(std::function<void(ListBox&)>, operation);
+        QFETCH(QString, operationName);
+        QFETCH(QString, badValue);
+        ListBox list;
+        list.setObjectName(QStringLiteral("List1(0)"));
+        list.AddItem(QStringLiteral("Audi"));
+        list.AddItem(QStringLiteral("BMW"));
+        try {
+            operation(list);
+            QFAIL("no run-time error");
+        } catch (const RuntimeError& error) {
+            QCOMPARE(error.Control(), QStringLiteral("List1(0)"));
+            QCOMPARE(error.Operation(), operationName);
+            QVERIFY2(error.Message().contains(QStringLiteral("List1(0).") + operationName),
+                     qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(badValue), qPrintable(error.Message()));
+        }
+        QCOMPARE(list.ListCount(), 2);
+    }
+
+    void listOfMinusOneIsTheEmptyText() {
+        ListBox list;
+        QCOMPARE(list.List(-1), QString());
+        list.AddItem(QStringLiteral("Audi"));
+        QCOMPARE(list.List(-1), QString());
+    }
+
+    void controlArrayNamesAMissingMember() {
+        QWidget host;
+        ControlArray<ListBox> lists(QStringLiteral("List1"));
+        lists.Add(0, new ListBox(&host));
+        QCOMPARE(lists(0).objectName(), QStringLiteral("List1(0)"));
+        try {
+            lists.Item(3);
+            QFAIL("no run-time error");
+        } catch (const RuntimeError& error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("List1(3)")),
+                     qPrintable(error.Message()));
+        }
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Add(0, new ListBox(&host)));
+    }
+
+    void controlArrayHandlerReceivesTheIndex() {
+        QWidget host;
+        ControlArray<PictureBox> pictures(QStringLiteral("Picture1"));
+        for (qint16 i = 0; i < 3; ++i) {
+            auto* box = new PictureBox(&host);
+            box->setGeometry(i * 50, 0, 40, 40);
+            pictures.Add(i, box);
+        }
+        QList<qint16> received;
+        pictures.OnClick([&received](qint16 index) { received << index; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseClick(&pictures(2), Qt::LeftButton);
+        QTest::mouseClick(&pictures(0), Qt::LeftButton);
+        QCOMPARE(received, (QList<qint16>{2, 0}));
+    }
+
+    void pictureBoxClickIsALeftPressAndReleaseInside_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left, inside") << Qt::LeftButton << QPoint(10, 10) << 1;
+        QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(80, 10) << 0;
+        QTest::newRow("right") << Qt::RightButton << QPoint(10, 10) << 0;
+        QTest::newRow("middle") << Qt::MiddleButton << QPoint(10, 10) << 0;
+    }
+    void pictureBoxClickIsALeftPressAndReleaseInside() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(int, clicks);
+        QWidget host;
+        host.resize(200, 100);
+        auto* box = new PictureBox(&host);
+        box->setGeometry(0, 0, 40, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy spy(box, &PictureBox::Click);
+        QTest::mousePress(box, button, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(box, button, Qt::NoModifier, releaseAt);
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    void pictureBoxAutoSizeAndBorder() {
+        QWidget host;
+        auto* box = new PictureBox(&host);
+        box->setGeometry(0, 0, 121, 73);
+        QPixmap picture(20, 10);
+        picture.fill(Qt::black);
+        box->SetBackColor(QColor(255, 192, 128));
+        box->SetPicture(picture);
+        QCOMPARE(box->size(), QSize(121, 73)); // AutoSize is off
+        box->SetAutoSize(true);
+        QCOMPARE(box->size(), QSize(24, 14));
+        box->SetPicture(QPixmap());
+        QCOMPARE(box->size(), QSize(24, 14)); // no picture: keeps its size
+
+        QPixmap doubleResolution(40, 20);
+        doubleResolution.setDevicePixelRatio(2.0);
+        box->SetPicture(doubleResolution);
+        QCOMPARE(box->size(), QSize(24, 14));
+
+        box->resize(30, 20);
+        box->SetAutoSize(false);
+        box->SetPicture(picture);
+        const QImage image = box->grab().toImage();
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::black));       // picture at 2, 2
+        QCOMPARE(image.pixelColor(21, 11), QColor(Qt::black));     // its last pixel
+        QCOMPARE(image.pixelColor(22, 12), QColor(255, 192, 128)); // back colour beside it
+        QVERIFY(image.pixelColor(1, 1) != QColor(255, 192, 128));   // border
+        QVERIFY(image.pixelColor(28, 18) != QColor(255, 192, 128));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
