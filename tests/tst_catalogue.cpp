@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 26 brands and their emblems as the program holds them.
+#include "catalogue/Catalogue.h"
+#include "platform/RuntimeError.h"
+#include "tests/support/JpegMarkers.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Colours the emblems are drawn in, and how far a pixel may be from one
+// (largest channel difference) to count as showing it.
+struct Shade {
+    const char* name;
+    QColor colour;
+    int tolerance;
+};
+const Shade Chrome{"chrome", QColor(160, 164, 168), 35};
+const Shade Red{"red", QColor(205, 25, 35), 45};
+const Shade Blue{"blue", QColor(55, 130, 200), 40};
+const Shade DarkBlue{"dark blue", QColor(40, 70, 150), 40};
+const Shade PaleBlue{"pale blue", QColor(140, 180, 210), 40};
+const Shade Green{"green", QColor(30, 140, 60), 60};
+const Shade Yellow{"yellow", QColor(250, 215, 30), 40};
+const Shade Gold{"gold", QColor(205, 165, 90), 40};
+const Shade Black{"black", QColor(25, 26, 29), 25};
+const Shade DarkGrey{"dark grey", QColor(48, 52, 58), 20};
+
+using Shades = QList<Shade>;
+
+QByteArray Resource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+bool Shows(const QImage& image, const Shade& shade) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance =
+                std::max({std::abs(c.red() - shade.colour.red()),
+                          std::abs(c.green() - shade.colour.green()),
+                          std::abs(c.blue() - shade.colour.blue())});
+            if (distance <= shade.tolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shades)
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableHoldsTwentySixDistinctBrands() {
+        const auto entries = Catalogue::Entries();
+        QCOMPARE(entries.size(), size_t(26));
+        QSet<QString> folded;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            QCOMPARE(entries[i].emblemIndex, qint16(i));
+            QCOMPARE(entries[i].IndexText(), QString::number(i));
+            const QString name = entries[i].brandName.toString();
+            QVERIFY(name.size() >= 3 && name.size() <= 13);
+            folded.insert(name.toCaseFolded());
+        }
+        QCOMPARE(folded.size(), 26);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, Catalogue::Entry(26));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, Catalogue::Entry(-1));
+    }
+
+    void emblems_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("subsampled");
+        QTest::addColumn<bool>("exif");
+        QTest::addColumn<Shades>("shades");
+        // clang-format off
+        QTest::newRow("0 Audi")          << 0 << u"Audi"_s          << QSize(90, 43)  << true  << true  << Shades{Chrome};
+        QTest::newRow("1 Alfa-Romeo")    << 1 << u"Alfa-Romeo"_s    << QSize(78, 81)  << true  << true  << Shades{DarkBlue, Red, Green};
+        QTest::newRow("2 Aston Martin")  << 2 << u"Aston Martin"_s  << QSize(130, 37) << false << false << Shades{PaleBlue};
+        QTest::newRow("3 Bentley")       << 3 << u"Bentley"_s       << QSize(140, 47) << false << false << Shades{Chrome, Red};
+        QTest::newRow("4 BMW")           << 4 << u"BMW"_s           << QSize(61, 60)  << true  << true  << Shades{Black, Blue};
+        QTest::newRow("5 Bugatti")       << 5 << u"Bugatti"_s       << QSize(78, 42)  << true  << true  << Shades{Red};
+        QTest::newRow("6 Buick")         << 6 << u"Buick"_s         << QSize(90, 85)  << false << false << Shades{Red, Chrome, DarkBlue};
+        QTest::newRow("7 Chevrolet")     << 7 << u"Chevrolet"_s     << QSize(90, 37)  << true  << true  << Shades{Black, Chrome};
+        QTest::newRow("8 Chrysler")      << 8 << u"Chrysler"_s      << QSize(64, 60)  << true  << true  << Shades{Gold, DarkBlue, Red};
+        QTest::newRow("9 Citroen")       << 9 << u"Citroen"_s       << QSize(85, 73)  << false << false << Shades{Chrome};
+        QTest::newRow("10 Dacia")        << 10 << u"Dacia"_s         << QSize(58, 80)  << false << false << Shades{DarkGrey, PaleBlue};
+        QTest::newRow("11 Daewoo")       << 11 << u"Daewoo"_s        << QSize(95, 52)  << false << false << Shades{Chrome};
+        QTest::newRow("12 Ferrari")      << 12 << u"Ferrari"_s       << QSize(47, 80)  << true  << false << Shades{Yellow, Black, Green, Red};
+        QTest::newRow("13 ГАЗ")          << 13 << u"ГАЗ"_s           << QSize(81, 72)  << true  << false << Shades{Red};
+        QTest::newRow("14 Honda")        << 14 << u"Honda"_s         << QSize(75, 65)  << false << false << Shades{PaleBlue};
+        QTest::newRow("15 Mercedes-Benz")<< 15 << u"Mercedes-Benz"_s << QSize(80, 80)  << false << false << Shades{PaleBlue};
+        QTest::newRow("16 Volkswagen")   << 16 << u"Volkswagen"_s    << QSize(79, 83)  << true  << true  << Shades{Chrome, Black};
+        QTest::newRow("17 Mazda")        << 17 << u"Mazda"_s         << QSize(70, 60)  << true  << false << Shades{Chrome};
+        QTest::newRow("18 Opel")         << 18 << u"Opel"_s          << QSize(96, 75)  << true  << true  << Shades{Black, Chrome};
+        QTest::newRow("19 Toyota")       << 19 << u"Toyota"_s        << QSize(90, 59)  << true  << true  << Shades{Chrome};
+        QTest::newRow("20 Lexus")        << 20 << u"Lexus"_s         << QSize(75, 57)  << true  << true  << Shades{Chrome};
+        QTest::newRow("21 Renault")      << 21 << u"Renault"_s       << QSize(47, 60)  << true  << true  << Shades{Chrome};
+        QTest::newRow("22 Hyundai")      << 22 << u"Hyundai"_s       << QSize(90, 50)  << true  << true  << Shades{Chrome};
+        QTest::newRow("23 Mitsubishi")   << 23 << u"Mitsubishi"_s    << QSize(70, 60)  << true  << true  << Shades{Red, Chrome};
+        QTest::newRow("24 Seat")         << 24 << u"Seat"_s          << QSize(56, 50)  << true  << true  << Shades{Chrome};
+        QTest::newRow("25 Infinity")     << 25 << u"Infinity"_s      << QSize(80, 48)  << true  << false << Shades{Chrome};
+        // clang-format on
+    }
+
+    void emblems() {
+        QFETCH(int, index);
+        QFETCH(QString, brand);
+        QFETCH(QSize, size);
+        const CatalogueEntry& entry = Catalogue::Entry(qint16(index));
+        QCOMPARE(entry.brandName.toString(), brand);
+        QCOMPARE(QSize(entry.width, entry.height), size);
+    }
+
+    void emblemDecodesAtItsSize_data() { emblems_data(); }
+    void emblemDecodesAtItsSize() {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        const QPixmap normal = Catalogue::Emblem(qint16(index), 1.0);
+        QCOMPARE(normal.size(), size);
+        QCOMPARE(normal.devicePixelRatio(), 1.0);
+        const QPixmap sharp = Catalogue::Emblem(qint16(index), 2.0);
+        QCOMPARE(sharp.size(), size * 2);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        // Drawn at the same size on the screen.
+        QCOMPARE(sharp.deviceIndependentSize().toSize(), size);
+        QCOMPARE(Catalogue::Emblem(qint16(index), 1.5).size(), size * 2);
+    }
+
+    void emblemEncoding_data() { emblems_data(); }
+    void emblemEncoding() {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        QFETCH(bool, subsampled);
+        QFETCH(bool, exif);
+        const CatalogueEntry& entry = Catalogue::Entry(qint16(index));
+        QCOMPARE(entry.sampling,
+                 subsampled ? ChromaSampling::Subsampled420 : ChromaSampling::Full444);
+        for (const bool doubled : {false, true}) {
+            const JpegMarkers jpeg = JpegMarkers::Read(Resource(entry.ImagePath(doubled)));
+            QVERIFY(jpeg.valid);
+            QCOMPARE(jpeg.bytesAfterEoi, 0);
+            QVERIFY(jpeg.Has(0xC0));  // baseline sequential DCT
+            for (int sof : {0xC1, 0xC2, 0xC3, 0xC9, 0xCA, 0xCB}) {
+                QVERIFY(!jpeg.Has(sof));
+            }
+            QVERIFY(!jpeg.Has(0xDD)); // no restart interval
+            QCOMPARE(jpeg.scans, 1);
+            QCOMPARE(jpeg.precision, 8);
+            QCOMPARE(QSize(jpeg.width, jpeg.height), doubled ? size * 2 : size);
+            QCOMPARE(jpeg.components.size(), 3);
+            const int luma = subsampled ? 2 : 1;
+            QCOMPARE(jpeg.components[0].horizontal, luma);
+            QCOMPARE(jpeg.components[0].vertical, luma);
+            for (int c : {1, 2}) {
+                QCOMPARE(jpeg.components[c].horizontal, 1);
+                QCOMPARE(jpeg.components[c].vertical, 1);
+            }
+            QCOMPARE(jpeg.markers.value(1), 0xE0); // JFIF first
+            QCOMPARE(jpeg.jfifMajor, 1);
+            if (subsampled) {
+                QCOMPARE(jpeg.jfifMinor, 1);
+                QCOMPARE(jpeg.densityUnits, 1);
+                QCOMPARE(jpeg.xDensity, 96);
+                QCOMPARE(jpeg.yDensity, 96);
+                QCOMPARE(jpeg.exif, exif);
+                QVERIFY(!jpeg.ducky);
+                QCOMPARE(jpeg.adobeTransform, -1);
+            } else {
+                QCOMPARE(jpeg.jfifMinor, 2);
+                QCOMPARE(jpeg.densityUnits, 0);
+                QCOMPARE(jpeg.xDensity, 100);
+                QCOMPARE(jpeg.yDensity, 100);
+                QVERIFY(!jpeg.exif);
+                QVERIFY(jpeg.ducky);
+                QCOMPARE(jpeg.adobeTransform, 1); // YCbCr
+            }
+        }
+    }
+
+    void emblemColours_data() { emblems_data(); }
+    void emblemColours() {
+        QFETCH(int, index);
+        QFETCH(Shades, shades);
+        const QImage image = Catalogue::Emblem(qint16(index), 1.0).toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                                    QPoint(right, bottom)}) {
+            const QColor c = image.pixelColor(corner);
+            if (index == 25) {
+                // Mid-grey field.
+                QVERIFY2(std::abs(c.red() - 128) < 24 && std::abs(c.green() - 128) < 24 &&
+                             std::abs(c.blue() - 128) < 24,
+                         qPrintable(c.name()));
+            } else {
+                QVERIFY2(c.red() > 240 && c.green() > 240 && c.blue() > 240,
+                         qPrintable(c.name()));
+            }
+        }
+        for (const Shade& shade : shades) {
+            QVERIFY2(Shows(image, shade), shade.name);
+        }
+    }
+
+    void windowIcon() {
+        QImageReader reader(QStringLiteral(":/varnolis.ico"));
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        const QImage icon = reader.read();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.hasAlphaChannel());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+            QCOMPARE(icon.pixelColor(corner).alpha(), 0);
+        }
+        QCOMPARE(icon.pixelColor(16, 16).alpha(), 255);
+        QVERIFY(!Catalogue::WindowIcon().isNull());
+
+        const QByteArray file = Resource(QStringLiteral(":/varnolis.ico"));
+        // One image in the directory, 32 x 32 at 8 bits per pixel.
+        QCOMPARE(file.mid(0, 6), QByteArray("\0\0\1\0\1\0", 6));
+        QCOMPARE(quint8(file.at(6)), quint8(32));
+        QCOMPARE(quint8(file.at(7)), quint8(32));
+        QCOMPARE(quint8(file.at(12)), quint8(8));
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
