@@ -34,5 +34,11 @@ soak: deps
 	cmake --build --preset default
 	ctest --preset soak
 
+# The Debian package from the optimised build: build/release/varnolis_<version>_<arch>.deb
+package: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
+
 clean:
 	rm -rf build

@@ -11,6 +11,7 @@
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     Application::setApplicationName(QStringLiteral("varnolis"));
+    Application::setDesktopFileName(QStringLiteral("org.example.varnolis.Varnolis"));
     Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     std::unique_ptr<VarnolisWindow> window;
