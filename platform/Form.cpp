@@ -30,7 +30,10 @@ void Form::Show() {
     Q_EMIT Load();
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        // The client area centred; the frame, where there is one, around it.
+        QRect client(QPoint(0, 0), size());
+        client.moveCenter(available.center());
+        setGeometry(client);
     }
     show();
     for (QWidget* control : std::as_const(m_tabOrder)) {

@@ -22,6 +22,7 @@ void PictureBox::SetPicture(const QPixmap& picture) {
 void PictureBox::SetBackColor(const QColor& color) {
     m_backColor = color;
     update();
+    Q_EMIT BackColorChanged(color);
 }
 
 void PictureBox::SetAutoSize(bool autoSize) {

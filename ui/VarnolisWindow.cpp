@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VarnolisWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/WindowBuilder.h"
 #include "ui/WindowDesign.h"
 
@@ -26,6 +27,7 @@ VarnolisWindow::VarnolisWindow(qreal devicePixelRatio)
     m_controls.List1.OnClick([game](qint16 index) { game->List1_Click(index); });
     m_controls.Picture1.OnClick([game](qint16 index) { game->Picture1_Click(index); });
     m_controls.Command1.OnClick([game](qint16 index) { game->Command1_Click(index); });
+    Accessibility::Describe(m_controls);
 }
 
 VarnolisWindow::~VarnolisWindow() = default;

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/WindowControls.h"
+
+// What a screen reader says of the window's controls, in Bulgarian. The
+// emblem pictures get neutral numbered names: a brand's name there would
+// give the answer away.
+class Accessibility {
+public:
+    static void Describe(const WindowControls& controls);
+
+    // The accessible description of the framed box for its back colour:
+    // "вярно" for a correct pair, "грешно" for a wrong one, else nothing.
+    static QString VerdictFor(const QColor& color);
+};
