@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-ShownWindow::ShownWindow() : window(std::make_unique<VarnolisWindow>(1.0)), driver(*window) {
+ShownWindow::ShownWindow() : window(std::make_unique<VarnolisWindow>()), driver(*window) {
     window->Show();
     if (!QTest::qWaitForWindowExposed(&window->Window())) {
         qFatal("the window was not shown");

@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A whole game of the real program: 26 right pairs, "Чисти", closing the
+window. With --leak-check (a build with AddressSanitizer) LeakSanitizer runs
+when the program ends: a leak of the program's own is reported and makes its
+exit status non-zero, and what Qt, fontconfig and the X libraries keep for
+the life of the process is suppressed in lsan.supp beside this script."""
+
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+
+from varnolis_x import (BRAND_LIST, CORRECT, EMBLEMS, RESTART, SORTED_BRANDS, Varnolis,  # noqa: E402
+                        VirtualDisplay, arguments, expect, run)
+
+SUPPRESSIONS = Path(__file__).resolve().parent / "lsan.supp"
+# Inside the list's border and left of where a scroll bar would be.
+LIST_INSIDE = (BRAND_LIST[0] + 3, BRAND_LIST[1] + 3, 200, BRAND_LIST[3] - 6)
+
+
+def main():
+    parser = arguments(__doc__)
+    parser.add_argument("--leak-check", action="store_true",
+                        help="the program is built with AddressSanitizer: check for leaks")
+    options = parser.parse_args()
+    env = {}
+    if options.leak_check:
+        # Whatever the caller's options, leaks are looked for at exit (a later
+        # option overrides an earlier one), with the suppressions beside this.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        env["ASAN_OPTIONS"] = f"{asan}:detect_leaks=1".lstrip(":")
+        lsan = os.environ.get("LSAN_OPTIONS", "")
+        env["LSAN_OPTIONS"] = f"{lsan}:suppressions={SUPPRESSIONS}:print_suppressions=0".lstrip(":")
+    with VirtualDisplay() as display, Varnolis(options.program, display, extra_env=env) as app:
+        start = app.screenshot()
+        entries = list(SORTED_BRANDS)
+        # Catalogue order: the picks land all over the shrinking list.
+        for emblem in EMBLEMS:
+            app.pick_brand(entries, emblem.name)
+            app.click_emblem(emblem.index)
+            app.press_check()
+            app.wait_emblem(emblem.index, "hidden", start)
+            expect(app.framed_colour() == CORRECT, f"{emblem.name}: the box is not green")
+            entries.remove(emblem.name)
+        shot = app.screenshot()
+        expect(set(app.emblem_states(shot, start).values()) == {"hidden"},
+               "an emblem is still shown")
+        expect(len(shot.colours(LIST_INSIDE)) == 1, "the brand list is not empty")
+        print("26 right pairs: every emblem hidden, the brand list empty")
+
+        app.press_clear()
+        app.wait_framed_colour(RESTART, "blue")
+        shot = app.screenshot()
+        expect(set(app.emblem_states(shot, start).values()) == {"shown"},
+               "Чисти did not bring every emblem back")
+        print("Чисти: the board restored")
+
+        status = app.close()
+        output = app.output()
+        expect("LeakSanitizer" not in output and "ERROR: AddressSanitizer" not in output,
+               f"the sanitizers reported:\n{output}")
+        expect(status == 0, f"exit status {status}\n{output}")
+        print("closed with status 0" + (", no leak reported" if options.leak_check else ""))
+
+
+if __name__ == "__main__":
+    run(main)
