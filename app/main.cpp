@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Varnolis: match the names of 26 car brands to their emblems.
 #include "platform/Application.h"
-#include "platform/RuntimeError.h"
 #include "ui/VarnolisWindow.h"
 
 #include <QStyleFactory>
-#include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -15,12 +13,8 @@ int main(int argc, char* argv[]) {
     Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     std::unique_ptr<VarnolisWindow> window;
-    try {
+    return application.Run([&window] {
         window = std::make_unique<VarnolisWindow>();
         window->Show();
-    } catch (const RuntimeError& error) {
-        Application::ReportFatal(error.Message());
-        return EXIT_FAILURE;
-    }
-    return Application::exec();
+    });
 }

@@ -20,6 +20,22 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return true;
 }
 
+int Application::Run(const std::function<void()>& startUp) {
+    try {
+        startUp();
+    } catch (const RuntimeError& error) {
+        Fail(error.Message());
+    } catch (const std::exception& error) {
+        Fail(QString::fromLocal8Bit(error.what()));
+    }
+    // Also when the error escaped an event handler during startUp: exit()
+    // before exec() would not end the loop that has not started yet.
+    if (m_failing) {
+        return EXIT_FAILURE;
+    }
+    return exec();
+}
+
 void Application::Fail(const QString& message) {
     // Whatever goes wrong while the first error is shown is a consequence.
     if (m_failing) {

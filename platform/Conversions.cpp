@@ -31,8 +31,8 @@ bool IsDigit(QChar c) {
 }
 
 double Radix(const QString& digits, int base) {
-    const QString valid = base == 16 ? QStringLiteral("0123456789abcdefABCDEF")
-                                     : QStringLiteral("01234567");
+    const QString valid =
+        base == 16 ? QStringLiteral("0123456789abcdefABCDEF") : QStringLiteral("01234567");
     qsizetype n = 0;
     while (n < digits.size() && valid.contains(digits[n])) {
         ++n;

@@ -7,15 +7,15 @@ QString Compose(const QString& control, const QString& operation, const QString&
 }
 } // namespace
 
-RuntimeError::RuntimeError(const QString& control, const QString& operation,
-                           const QString& problem)
+RuntimeError::RuntimeError(const QString& control, const QString& operation, const QString& problem)
     : std::runtime_error(Compose(control, operation, problem).toStdString()), m_control(control),
       m_operation(operation), m_message(Compose(control, operation, problem)) {}
 
 RuntimeError RuntimeError::IndexOutOfRange(const QString& control, const QString& operation,
                                            qint64 index, qint64 first, qint64 last) {
-    const QString range = last < first ? QStringLiteral("няма допустими стойности")
-                                       : QStringLiteral("допустими са от %1 до %2").arg(first).arg(last);
+    const QString range = last < first
+                              ? QStringLiteral("няма допустими стойности")
+                              : QStringLiteral("допустими са от %1 до %2").arg(first).arg(last);
     return RuntimeError(control, operation,
                         QStringLiteral("индексът %1 е извън границите (%2)").arg(index).arg(range));
 }

@@ -47,10 +47,9 @@ bool Shows(const QImage& image, const Shade& shade) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int distance =
-                std::max({std::abs(c.red() - shade.colour.red()),
-                          std::abs(c.green() - shade.colour.green()),
-                          std::abs(c.blue() - shade.colour.blue())});
+            const int distance = std::max({std::abs(c.red() - shade.colour.red()),
+                                           std::abs(c.green() - shade.colour.green()),
+                                           std::abs(c.blue() - shade.colour.blue())});
             if (distance <= shade.tolerance) {
                 return true;
             }
@@ -157,7 +156,7 @@ private Q_SLOTS:
             const JpegMarkers jpeg = JpegMarkers::Read(Resource(entry.ImagePath(doubled)));
             QVERIFY(jpeg.valid);
             QCOMPARE(jpeg.bytesAfterEoi, 0);
-            QVERIFY(jpeg.Has(0xC0));  // baseline sequential DCT
+            QVERIFY(jpeg.Has(0xC0)); // baseline sequential DCT
             for (int sof : {0xC1, 0xC2, 0xC3, 0xC9, 0xCA, 0xCB}) {
                 QVERIFY(!jpeg.Has(sof));
             }
@@ -202,8 +201,8 @@ private Q_SLOTS:
         const QImage image = Catalogue::Emblem(qint16(index), 1.0).toImage();
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
-                                    QPoint(right, bottom)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
             const QColor c = image.pixelColor(corner);
             if (index == 25) {
                 // Mid-grey field.
@@ -211,8 +210,7 @@ private Q_SLOTS:
                              std::abs(c.blue() - 128) < 24,
                          qPrintable(c.name()));
             } else {
-                QVERIFY2(c.red() > 240 && c.green() > 240 && c.blue() > 240,
-                         qPrintable(c.name()));
+                QVERIFY2(c.red() > 240 && c.green() > 240 && c.blue() > 240, qPrintable(c.name()));
             }
         }
         for (const Shade& shade : shades) {

@@ -74,9 +74,8 @@ private Q_SLOTS:
             QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                               l.RowCentre(0));
         });
-        QTest::newRow("Ctrl+Space") << Gesture([](TwoEntryList& l) {
-            QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier);
-        });
+        QTest::newRow("Ctrl+Space") << Gesture(
+            [](TwoEntryList& l) { QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier); });
         QTest::newRow("Ctrl+Shift+click") << Gesture([](TwoEntryList& l) {
             QTest::mouseClick(l.list->viewport(), Qt::LeftButton,
                               Qt::ControlModifier | Qt::ShiftModifier, l.RowCentre(0));
@@ -100,8 +99,7 @@ private Q_SLOTS:
                               l.BelowTheEntries());
         });
         QTest::newRow("drag from the entry to below") << Gesture([](TwoEntryList& l) {
-            QTest::mousePress(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              l.RowCentre(0));
+            QTest::mousePress(l.list->viewport(), Qt::LeftButton, Qt::NoModifier, l.RowCentre(0));
             QTest::mouseMove(l.list->viewport(), l.BelowTheEntries());
             QTest::mouseRelease(l.list->viewport(), Qt::LeftButton, Qt::NoModifier,
                                 l.BelowTheEntries());
@@ -112,9 +110,8 @@ private Q_SLOTS:
             QTest::keyClick(l.list, Qt::Key_Down, Qt::ControlModifier);
             QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier);
         });
-        QTest::newRow("typing a letter no entry starts with") << Gesture([](TwoEntryList& l) {
-            GameDriver::TypeText(*l.list, QStringLiteral("zq"));
-        });
+        QTest::newRow("typing a letter no entry starts with") << Gesture(
+            [](TwoEntryList& l) { GameDriver::TypeText(*l.list, QStringLiteral("zq")); });
     }
     void userCannotLeaveTheListWithoutASelection() {
         QFETCH(Gesture, gesture);
@@ -286,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(2, 2), QColor(Qt::black));       // picture at 2, 2
         QCOMPARE(image.pixelColor(21, 11), QColor(Qt::black));     // its last pixel
         QCOMPARE(image.pixelColor(22, 12), QColor(255, 192, 128)); // back colour beside it
-        QVERIFY(image.pixelColor(1, 1) != QColor(255, 192, 128));   // border
+        QVERIFY(image.pixelColor(1, 1) != QColor(255, 192, 128));  // border
         QVERIFY(image.pixelColor(28, 18) != QColor(255, 192, 128));
     }
 };

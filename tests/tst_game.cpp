@@ -43,9 +43,9 @@ void Play(GameDriver& driver, const QString& step) {
 // What the board should look like after the steps.
 struct Board {
     QColor colour = DesignColour;
-    int picture = -1;       // the emblem the framed box shows, -1 none
-    QStringList removed;    // names no longer in the brand list
-    QString selected;       // the selected name, empty for none
+    int picture = -1;    // the emblem the framed box shows, -1 none
+    QStringList removed; // names no longer in the brand list
+    QString selected;    // the selected name, empty for none
     double pickedBrand = -1;
     bool brandIsInteger = true;
     int pickedEmblem = -1;
@@ -57,9 +57,8 @@ QStringList SortedNames() {
     for (const CatalogueEntry& entry : Catalogue::Entries()) {
         names << entry.brandName.toString();
     }
-    std::ranges::sort(names, [](const QString& a, const QString& b) {
-        return ListBox::Collate(a, b) < 0;
-    });
+    std::ranges::sort(
+        names, [](const QString& a, const QString& b) { return ListBox::Collate(a, b) < 0; });
     return names;
 }
 
@@ -161,30 +160,27 @@ private Q_SLOTS:
             b.colour = Green;
             b.removed = QStringList{u"BMW"_s};
             QTest::newRow("red, then the right emblem: green")
-                << QStringList{u"brand BMW"_s, u"emblem 5"_s, u"check"_s, u"emblem 4"_s,
-                               u"check"_s}
+                << QStringList{u"brand BMW"_s, u"emblem 5"_s, u"check"_s, u"emblem 4"_s, u"check"_s}
                 << b;
             b.colour = Red;
             QTest::newRow("after a correct pair, a new emblem alone is judged wrong")
-                << QStringList{u"brand BMW"_s, u"emblem 4"_s, u"check"_s, u"emblem 7"_s,
-                               u"check"_s}
+                << QStringList{u"brand BMW"_s, u"emblem 4"_s, u"check"_s, u"emblem 7"_s, u"check"_s}
                 << b;
             b.colour = Green;
             b.removed << u"Chevrolet"_s;
             b.pickedBrand = 7;
             QTest::newRow("a new brand after a correct pair is judged as usual")
-                << QStringList{u"brand BMW"_s, u"emblem 4"_s, u"check"_s, u"key Chevrolet"_s,
-                               u"emblem 7"_s, u"check"_s}
+                << QStringList{u"brand BMW"_s,     u"emblem 4"_s, u"check"_s,
+                               u"key Chevrolet"_s, u"emblem 7"_s, u"check"_s}
                 << b;
         }
         {
             Board b;
             b.colour = Blue;
             b.statementEmpty = true;
-            const QStringList someMatches{u"brand BMW"_s, u"emblem 4"_s,    u"check"_s,
-                                          u"brand ГАЗ"_s, u"emblem 13"_s,   u"check"_s,
-                                          u"brand Audi"_s, u"emblem 9"_s,   u"check"_s,
-                                          u"emblem 2"_s};
+            const QStringList someMatches{
+                u"brand BMW"_s, u"emblem 4"_s,   u"check"_s,    u"brand ГАЗ"_s, u"emblem 13"_s,
+                u"check"_s,     u"brand Audi"_s, u"emblem 9"_s, u"check"_s,     u"emblem 2"_s};
             QTest::newRow("Чисти restores the board and empties the statement")
                 << (someMatches + QStringList{u"clear"_s}) << b;
             QTest::newRow("Чисти twice leaves the same board")

@@ -7,15 +7,15 @@
 namespace {
 
 const QStringList SortedBrands{
-    QStringLiteral("Alfa-Romeo"), QStringLiteral("Aston Martin"), QStringLiteral("Audi"),
-    QStringLiteral("Bentley"),    QStringLiteral("BMW"),          QStringLiteral("Bugatti"),
-    QStringLiteral("Buick"),      QStringLiteral("Chevrolet"),    QStringLiteral("Chrysler"),
-    QStringLiteral("Citroen"),    QStringLiteral("Dacia"),        QStringLiteral("Daewoo"),
-    QStringLiteral("Ferrari"),    QStringLiteral("Honda"),        QStringLiteral("Hyundai"),
-    QStringLiteral("Infinity"),   QStringLiteral("Lexus"),        QStringLiteral("Mazda"),
-    QStringLiteral("Mercedes-Benz"), QStringLiteral("Mitsubishi"), QStringLiteral("Opel"),
-    QStringLiteral("Renault"),    QStringLiteral("Seat"),         QStringLiteral("Toyota"),
-    QStringLiteral("Volkswagen"), QStringLiteral("ГАЗ"),
+    QStringLiteral("Alfa-Romeo"),    QStringLiteral("Aston Martin"), QStringLiteral("Audi"),
+    QStringLiteral("Bentley"),       QStringLiteral("BMW"),          QStringLiteral("Bugatti"),
+    QStringLiteral("Buick"),         QStringLiteral("Chevrolet"),    QStringLiteral("Chrysler"),
+    QStringLiteral("Citroen"),       QStringLiteral("Dacia"),        QStringLiteral("Daewoo"),
+    QStringLiteral("Ferrari"),       QStringLiteral("Honda"),        QStringLiteral("Hyundai"),
+    QStringLiteral("Infinity"),      QStringLiteral("Lexus"),        QStringLiteral("Mazda"),
+    QStringLiteral("Mercedes-Benz"), QStringLiteral("Mitsubishi"),   QStringLiteral("Opel"),
+    QStringLiteral("Renault"),       QStringLiteral("Seat"),         QStringLiteral("Toyota"),
+    QStringLiteral("Volkswagen"),    QStringLiteral("ГАЗ"),
 };
 
 void AddLookupRows() {

@@ -222,8 +222,8 @@ private Q_SLOTS:
         QList<Expected> byTab = Design;
         std::ranges::sort(byTab, {}, &Expected::tabIndex);
         for (const Expected& e : byTab) {
-            const bool takesFocus = e.shown && !e.name.startsWith(u"Label") &&
-                                    !e.name.startsWith(u"Frame");
+            const bool takesFocus =
+                e.shown && !e.name.startsWith(u"Label") && !e.name.startsWith(u"Frame");
             if (takesFocus) {
                 expected << e.name;
             }
@@ -364,8 +364,8 @@ private Q_SLOTS:
             QAccessibleInterface* emblem =
                 QAccessible::queryAccessibleInterface(&c.Picture1(qint16(i)));
             QCOMPARE(emblem->text(QAccessible::Name), u"Емблема %1"_s.arg(i + 1));
-            const QString said = emblem->text(QAccessible::Name) + u' ' +
-                                 emblem->text(QAccessible::Description);
+            const QString said =
+                emblem->text(QAccessible::Name) + u' ' + emblem->text(QAccessible::Description);
             for (const CatalogueEntry& entry : Catalogue::Entries()) {
                 QVERIFY2(!said.contains(entry.brandName.toString(), Qt::CaseInsensitive),
                          qPrintable(said));
@@ -377,10 +377,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("description");
         QTest::newRow("at start-up") << QStringList{} << QString();
-        QTest::newRow("a correct pair") << QStringList{u"BMW"_s, u"4"_s, u"check"_s}
-                                        << u"вярно"_s;
-        QTest::newRow("a wrong pair") << QStringList{u"BMW"_s, u"5"_s, u"check"_s}
-                                      << u"грешно"_s;
+        QTest::newRow("a correct pair") << QStringList{u"BMW"_s, u"4"_s, u"check"_s} << u"вярно"_s;
+        QTest::newRow("a wrong pair") << QStringList{u"BMW"_s, u"5"_s, u"check"_s} << u"грешно"_s;
         QTest::newRow("Чисти after a pair")
             << QStringList{u"BMW"_s, u"5"_s, u"check"_s, u"clear"_s} << QString();
     }

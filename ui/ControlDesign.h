@@ -29,7 +29,7 @@ struct ControlDesign {
     int tabIndex;
     int stackingPlace; // 1 is in front of everything
     bool visible;
-    QStringView text; // the caption, or the text of a text box
+    QStringView text;              // the caption, or the text of a text box
     std::optional<QRgb> backColor; // none: the system's colour for the kind
     bool sorted;                   // list boxes
     bool autoSize;                 // picture boxes

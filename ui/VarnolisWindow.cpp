@@ -19,8 +19,8 @@ VarnolisWindow::VarnolisWindow() : VarnolisWindow(PrimaryScreenRatio()) {}
 
 VarnolisWindow::VarnolisWindow(qreal devicePixelRatio)
     : m_window(WindowBuilder::Build(WindowDesign::Controls(), m_controls, devicePixelRatio)),
-      m_game(std::make_unique<VarnolisForm>(FormControls{
-          m_controls.List1, m_controls.Picture1, *m_controls.Picture2, m_controls.Text1})) {
+      m_game(std::make_unique<VarnolisForm>(FormControls{m_controls.List1, m_controls.Picture1,
+                                                         *m_controls.Picture2, m_controls.Text1})) {
     // The design connects exactly these four handlers.
     VarnolisForm* game = m_game.get();
     QObject::connect(m_window.get(), &Form::Load, m_window.get(), [game] { game->Form_Load(); });

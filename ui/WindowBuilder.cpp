@@ -69,8 +69,8 @@ std::unique_ptr<Form> WindowBuilder::Build(std::span<const ControlDesign> design
     return window;
 }
 
-QWidget* WindowBuilder::Create(const ControlDesign& row, QWidget* parent,
-                               WindowControls& controls, qreal devicePixelRatio) {
+QWidget* WindowBuilder::Create(const ControlDesign& row, QWidget* parent, WindowControls& controls,
+                               qreal devicePixelRatio) {
     const auto colour = [&row] { return QColor::fromRgb(*row.backColor); };
     QWidget* created = nullptr;
     switch (row.kind) {

@@ -8,7 +8,7 @@ namespace {
 using enum ControlKind;
 using enum Content;
 
-constexpr QRgb Peach = 0xFFC080;     // RGB(255, 192, 128)
+constexpr QRgb Peach = 0xFFC080;      // RGB(255, 192, 128)
 constexpr QRgb LightGreen = 0x80FF80; // RGB(128, 255, 128)
 constexpr QRgb LightRed = 0xFF8080;   // RGB(255, 128, 128)
 constexpr QRgb Lavender = 0xC0C0FF;   // RGB(192, 192, 255)

@@ -19,8 +19,7 @@ public:
     TextBox& Statement() const;
 
     // Scrolls the brand list to the name and clicks it.
-    void PickBrandWithMouse(const QString& name,
-                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void PickBrandWithMouse(const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Gives the brand list the focus and moves its selection to the name
     // with Home, End and arrow keys.
     void PickBrandWithKeyboard(const QString& name);
