@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandButton.h"
 
+#include "PaletteColor.h"
+
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setDefault(false);
     // In a plain window autoDefault only lets Enter press the focused button.
@@ -9,11 +11,9 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 }
 
 QColor CommandButton::BackColor() const {
-    return palette().color(QPalette::Button);
+    return PaletteColor::Of(*this, QPalette::Button);
 }
 
 void CommandButton::SetBackColor(const QColor& color) {
-    QPalette face = palette();
-    face.setColor(QPalette::Button, color);
-    setPalette(face);
+    PaletteColor::Set(*this, QPalette::Button, color);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "PaletteColor.h"
+
 #include <QScreen>
 
 Form::Form(QWidget* parent) : QWidget(parent) {
@@ -10,13 +12,11 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 QColor Form::BackColor() const {
-    return palette().color(QPalette::Window);
+    return PaletteColor::Of(*this, QPalette::Window);
 }
 
 void Form::SetBackColor(const QColor& color) {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, color);
-    setPalette(background);
+    PaletteColor::Set(*this, QPalette::Window, color);
 }
 
 void Form::SetTabOrder(const QList<QWidget*>& order) {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frame.h"
 
+#include "PaletteColor.h"
+
 Frame::Frame(QWidget* parent) : QGroupBox(parent) {
     setAutoFillBackground(true);
     setFlat(false);
 }
 
 QColor Frame::BackColor() const {
-    return palette().color(QPalette::Window);
+    return PaletteColor::Of(*this, QPalette::Window);
 }
 
 void Frame::SetBackColor(const QColor& color) {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, color);
-    setPalette(background);
+    PaletteColor::Set(*this, QPalette::Window, color);
 }

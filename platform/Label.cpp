@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Label.h"
 
+#include "PaletteColor.h"
+
 Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setAutoFillBackground(true);
@@ -9,11 +11,9 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 QColor Label::BackColor() const {
-    return palette().color(QPalette::Window);
+    return PaletteColor::Of(*this, QPalette::Window);
 }
 
 void Label::SetBackColor(const QColor& color) {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, color);
-    setPalette(background);
+    PaletteColor::Set(*this, QPalette::Window, color);
 }

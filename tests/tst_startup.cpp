@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the brand lookup, played through the real window.
+#include "tests/support/ExpectedBrands.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QTest>
 
 namespace {
-
-const QStringList SortedBrands{
-    QStringLiteral("Alfa-Romeo"),    QStringLiteral("Aston Martin"), QStringLiteral("Audi"),
-    QStringLiteral("Bentley"),       QStringLiteral("BMW"),          QStringLiteral("Bugatti"),
-    QStringLiteral("Buick"),         QStringLiteral("Chevrolet"),    QStringLiteral("Chrysler"),
-    QStringLiteral("Citroen"),       QStringLiteral("Dacia"),        QStringLiteral("Daewoo"),
-    QStringLiteral("Ferrari"),       QStringLiteral("Honda"),        QStringLiteral("Hyundai"),
-    QStringLiteral("Infinity"),      QStringLiteral("Lexus"),        QStringLiteral("Mazda"),
-    QStringLiteral("Mercedes-Benz"), QStringLiteral("Mitsubishi"),   QStringLiteral("Opel"),
-    QStringLiteral("Renault"),       QStringLiteral("Seat"),         QStringLiteral("Toyota"),
-    QStringLiteral("Volkswagen"),    QStringLiteral("ГАЗ"),
-};
 
 void AddLookupRows() {
     QTest::addColumn<QString>("brand");
@@ -40,7 +29,7 @@ private Q_SLOTS:
     void boardAfterStartUp() {
         ShownWindow shown;
         const WindowControls& controls = shown.window->Controls();
-        QCOMPARE(shown.driver.BrandEntries(), SortedBrands);
+        QCOMPARE(shown.driver.BrandEntries(), ExpectedBrands::Sorted());
         QCOMPARE(controls.List1(0).ListIndex(), -1);
 
         QStringList indexTexts;

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PaletteColor.h"
+
+QColor PaletteColor::Of(const QWidget& control, QPalette::ColorRole role) {
+    return control.palette().color(role);
+}
+
+void PaletteColor::Set(QWidget& control, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(role, color);
+    control.setPalette(palette);
+}
