@@ -40,5 +40,12 @@ package: deps
 	cmake --build --preset release
 	cd build/release && cpack -G DEB
 
+# The benchmarks of the optimised build: prints their table and keeps it in
+# docs/benchmarks.md.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j 2
+	bench/run-benchmarks --build build/release --update docs/benchmarks.md
+
 clean:
 	rm -rf build
