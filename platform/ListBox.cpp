@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <ranges>
 
 namespace {
 const QCollator& SortCollator() {
@@ -55,17 +56,11 @@ void ListBox::AddItem(const QString& text) {
     if (m_sorted) {
         // After every entry that sorts before or equal to the new one, so
         // equal names keep the order in which they were added.
-        int low = 0;
-        int high = count();
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (Collate(item(mid)->text(), text) <= 0) {
-                low = mid + 1;
-            } else {
-                high = mid;
-            }
-        }
-        row = low;
+        const auto rows = std::views::iota(0, count());
+        const auto place = std::ranges::upper_bound(
+            rows, text, [](const QString& a, const QString& b) { return Collate(a, b) < 0; },
+            [this](int r) { return item(r)->text(); });
+        row = int(std::ranges::distance(rows.begin(), place));
     }
     auto* entry = new QListWidgetItem(text);
     if (m_rowHeight > 0) {
