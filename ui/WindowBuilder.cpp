@@ -2,6 +2,7 @@
 #include "WindowBuilder.h"
 
 #include "catalogue/Catalogue.h"
+#include "platform/RuntimeError.h"
 #include "ui/WindowDesign.h"
 
 #include <QFont>
@@ -53,6 +54,10 @@ std::unique_ptr<Form> WindowBuilder::Build(std::span<const ControlDesign> design
         QWidget* parent = window.get();
         if (!row->container.isEmpty()) {
             parent = window->findChild<QWidget*>(row->container.toString());
+            if (parent == nullptr) {
+                throw RuntimeError(row->name.toString(), QStringLiteral("Load"),
+                                   QStringLiteral("няма контейнер %1").arg(row->container));
+            }
         }
         QWidget* control = Create(*row, parent, controls, devicePixelRatio);
         built.emplace_back(row, control);
