@@ -6,7 +6,7 @@ PRESET ?= default
 BUILD := build/$(PRESET)
 SOURCES := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: run test build deps configure format format-check sanitize soak bench package clean
+.PHONY: run test build deps configure format format-check sanitize soak bench package clean screenshot
 
 run: build
 	$(BUILD)/app/varnolis
@@ -15,6 +15,9 @@ test: deps format-check
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
 
 build: deps
 	cmake --preset $(PRESET)
@@ -46,6 +49,10 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j 2
 	bench/run-benchmarks --build build/release --update docs/benchmarks.md
+
+# docs/window.png: the window right after start-up, on a private Xvfb.
+screenshot: build
+	/usr/bin/python3 tests/e2e/screenshot.py --program $(BUILD)/app/varnolis --output docs/window.png
 
 clean:
 	rm -rf build

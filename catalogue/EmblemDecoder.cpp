@@ -3,17 +3,39 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+
+namespace {
+// A JPEG whose data stops short still decodes in Qt, as a grey-filled
+// picture with only a warning; whole data runs from SOI to EOI.
+bool IsWhole(const QByteArray& data) {
+    return data.startsWith("\xFF\xD8") && data.endsWith("\xFF\xD9");
+}
+} // namespace
 
 QPixmap EmblemDecoder::Decode(const QString& path, const QString& brandName,
                               qreal devicePixelRatio) {
-    QImageReader reader(path, "jpeg");
+    const auto fail = [&](const QString& why) {
+        return RuntimeError(
+            QStringLiteral("Емблема „%1“").arg(brandName), QStringLiteral("Picture"),
+            QStringLiteral("изображението %1 не може да се прочете: %2").arg(path, why));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw fail(file.errorString());
+    }
+    QByteArray data = file.readAll();
+    if (!IsWhole(data)) {
+        throw fail(QStringLiteral("данните са непълни"));
+    }
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull()) {
-        throw RuntimeError(QStringLiteral("Емблема „%1“").arg(brandName), QStringLiteral("Picture"),
-                           QStringLiteral("изображението %1 не може да се прочете: %2")
-                               .arg(path, reader.errorString()));
+        throw fail(reader.errorString());
     }
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(devicePixelRatio);

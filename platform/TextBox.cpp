@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextBox.h"
 
+#include <QMimeData>
+
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -20,4 +22,11 @@ void TextBox::SetText(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(lines);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || source->formats().isEmpty()) {
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

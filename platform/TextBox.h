@@ -15,4 +15,9 @@ public:
     QString Text() const;
     // Replaces the whole content.
     void SetText(const QString& text);
+
+protected:
+    // Qt 6.4 crashes inserting data that has no format at all, which is what
+    // a middle click pastes on X11 while nothing is selected anywhere.
+    void insertFromMimeData(const QMimeData* source) override;
 };

@@ -3,10 +3,11 @@
 """A whole game of the real program: 26 right pairs, "Чисти", closing the
 window. With --leak-check (a build with AddressSanitizer) LeakSanitizer runs
 when the program ends: a leak of the program's own is reported and makes its
-exit status non-zero, and what Qt, fontconfig and the X libraries keep for
-the life of the process is suppressed in lsan.supp beside this script."""
+exit status non-zero; what the system's libraries keep for the life of the
+process is suppressed in lsan.supp beside this script."""
 
 import os
+import subprocess
 import sys
 from pathlib import Path
 
@@ -15,7 +16,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from varnolis_x import (BRAND_LIST, CORRECT, EMBLEMS, RESTART, SORTED_BRANDS, Varnolis,  # noqa: E402
                         VirtualDisplay, arguments, expect, run)
 
-SUPPRESSIONS = Path(__file__).resolve().parent / "lsan.supp"
 # Inside the list's border and left of where a scroll bar would be.
 LIST_INSIDE = (BRAND_LIST[0] + 3, BRAND_LIST[1] + 3, 200, BRAND_LIST[3] - 6)
 
@@ -27,12 +27,13 @@ def main():
     options = parser.parse_args()
     env = {}
     if options.leak_check:
+        libraries = subprocess.run(["ldd", str(options.program)], capture_output=True,
+                                   text=True, check=True).stdout
+        expect("libasan" in libraries, f"{options.program} is not built with AddressSanitizer")
         # Whatever the caller's options, leaks are looked for at exit (a later
-        # option overrides an earlier one), with the suppressions beside this.
+        # option overrides an earlier one); varnolis_x adds lsan.supp.
         asan = os.environ.get("ASAN_OPTIONS", "")
         env["ASAN_OPTIONS"] = f"{asan}:detect_leaks=1".lstrip(":")
-        lsan = os.environ.get("LSAN_OPTIONS", "")
-        env["LSAN_OPTIONS"] = f"{lsan}:suppressions={SUPPRESSIONS}:print_suppressions=0".lstrip(":")
     with VirtualDisplay() as display, Varnolis(options.program, display, extra_env=env) as app:
         start = app.screenshot()
         entries = list(SORTED_BRANDS)

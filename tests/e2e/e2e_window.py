@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program on a virtual X server, played with real X input: the
+window's title, size and place, a middle click with nothing to paste, a
+right pair, a wrong pair, a restart and closing through the window manager's
+protocol."""
+
+from varnolis_x import (BACKGROUND, CLIENT_SIZE, CORRECT, EMBLEM_OF, RESTART, SCREEN_SIZE,
+                        SORTED_BRANDS, TITLE, WRONG, Varnolis, VirtualDisplay, arguments, expect,
+                        run)
+
+# The statement's text area, left of its scroll bar and inside its border.
+STATEMENT_TEXT = (8 + 4, 360 + 4, 540, 89 - 8)
+WHITE = (255, 255, 255)
+
+
+def check_window(app):
+    left, top, width, height = app.geometry()
+    expect((width, height) == CLIENT_SIZE, f"client area {width}x{height}")
+    hints = app.normal_hints()
+    expect((hints.min_width, hints.min_height) == CLIENT_SIZE,
+           f"minimum size {hints.min_width}x{hints.min_height}")
+    expect((hints.max_width, hints.max_height) == CLIENT_SIZE,
+           f"maximum size {hints.max_width}x{hints.max_height}")
+    expect(app.net_wm_name() == TITLE, f"_NET_WM_NAME {app.net_wm_name()!r}")
+    expect(app.wm_name() == TITLE, f"WM_NAME {app.wm_name()!r}")
+    # Centred; with no window manager there is no frame to allow for, only
+    # the rounding of an odd difference.
+    expect(abs(left - (SCREEN_SIZE[0] - width) / 2) <= 1, f"left edge at {left}")
+    expect(abs(top - (SCREEN_SIZE[1] - height) / 2) <= 1, f"top edge at {top}")
+    print(f"window {width}x{height} at ({left},{top}), fixed size, title as designed")
+
+
+def main():
+    program = arguments(__doc__).parse_args().program
+    with VirtualDisplay() as display, Varnolis(program, display) as app:
+        check_window(app)
+        start = app.screenshot()
+        expect(start.pixel(300, 290) == BACKGROUND, "the window's background")
+        expect(len(start.colours(STATEMENT_TEXT)) > 2, "the statement is not shown")
+
+        # On X11 a middle click pastes the primary selection; with nothing
+        # selected anywhere on the display there is nothing to paste.
+        app.click(200, 400, button=2)
+        app.expect_running("a middle click into the statement")
+        print("middle click into the statement with no selection: still running")
+
+        entries = list(SORTED_BRANDS)
+        app.pick_brand(entries, "BMW")
+        app.click_emblem(EMBLEM_OF["BMW"].index)
+        app.press_check()
+        app.wait_framed_colour(CORRECT, "green")
+        app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
+        entries.remove("BMW")
+        print("BMW with the BMW emblem: green, emblem hidden")
+
+        app.pick_brand(entries, "Audi")
+        app.click_emblem(EMBLEM_OF["Bugatti"].index)
+        app.press_check()
+        app.wait_framed_colour(WRONG, "red")
+        states = app.emblem_states(app.screenshot(), start)
+        expect(list(states.values()).count("shown") == 25 and states[4] == "hidden",
+               f"a wrong pair changes no emblem: {states}")
+        print("Audi with the Bugatti emblem: red")
+
+        app.press_clear()
+        app.wait_framed_colour(RESTART, "blue")
+        app.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
+        shot = app.screenshot()
+        states = app.emblem_states(shot, start)
+        expect(list(states.values()).count("shown") == 26, f"emblems after Чисти: {states}")
+        expect(shot.colours(STATEMENT_TEXT) == {WHITE}, "the statement is not emptied")
+        print("Чисти: blue, every emblem back, the statement emptied")
+
+        app.expect_running("the game")
+        status = app.close()
+        expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
+        print("WM_DELETE_WINDOW: the program ended with status 0")
+
+
+if __name__ == "__main__":
+    run(main)

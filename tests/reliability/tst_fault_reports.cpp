@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Faults are reported, never swallowed: an emblem whose data does not decode
+// and a control operation that fails inside a handler are shown in a modal
+// box by the program's top level, and the program ends with a non-zero
+// status. Each case runs in a child process of this program (--child CASE),
+// built like app/main.cpp on Application::Run, so that its real exit status
+// is what the test reads.
+#include "catalogue/EmblemDecoder.h"
+#include "platform/Application.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/ListBox.h"
+#include "platform/PictureBox.h"
+#include "platform/RuntimeError.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+// What a child prints for each box it closes.
+constexpr char BoxMark[] = "BOX:";
+// A child whose event loop goes on after its error was shown ends so.
+constexpr int LoopWentOn = 42;
+// A child whose emblem decoded ends so.
+constexpr int DecodedWell = 43;
+
+// A small window with the controls the handler cases work on.
+struct SmallForm {
+    SmallForm() {
+        window.setLayout(new QVBoxLayout);
+        auto* list = new ListBox(&window);
+        for (const char* name : {"Audi", "BMW", "Seat"}) {
+            list->AddItem(QString::fromLatin1(name));
+        }
+        List1.Add(0, list);
+        auto* button = new CommandButton(&window);
+        button->SetCaption(QStringLiteral("Провери"));
+        Command1.Add(0, button);
+        for (qint16 i = 0; i < 26; ++i) {
+            Picture1.Add(i, new PictureBox(&window));
+        }
+        window.layout()->addWidget(list);
+        window.layout()->addWidget(button);
+    }
+
+    QWidget window;
+    ControlArray<ListBox> List1{QStringLiteral("List1")};
+    ControlArray<CommandButton> Command1{QStringLiteral("Command1")};
+    ControlArray<PictureBox> Picture1{QStringLiteral("Picture1")};
+};
+
+void ClickButton(SmallForm& form) {
+    CommandButton& button = form.Command1(0);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+}
+
+// The handler of each case: the operation that fails.
+const std::map<QString, std::function<void(SmallForm&)>>& Handlers() {
+    static const std::map<QString, std::function<void(SmallForm&)>> handlers{
+        {QStringLiteral("remove-item"), [](SmallForm& f) { f.List1(0).RemoveItem(99); }},
+        {QStringLiteral("missing-member"), [](SmallForm& f) { f.Picture1(30).SetVisible(false); }},
+        {QStringLiteral("list-index"), [](SmallForm& f) { f.List1(0).SetListIndex(-2); }},
+        {QStringLiteral("list-entry"), [](SmallForm& f) { f.List1(0).List(3); }},
+        {QStringLiteral("harmless"), [](SmallForm& f) { f.List1(0).SetListIndex(1); }},
+    };
+    return handlers;
+}
+
+// Closes every modal box as a user would, with its OK button, after
+// printing what it says. Once a box has been closed and the event loop still
+// runs, ends the loop with LoopWentOn.
+void WatchForBoxes(QObject* owner) {
+    auto* timer = new QTimer(owner);
+    auto boxesSeen = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, owner, [boxesSeen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (*boxesSeen > 0) {
+                QCoreApplication::exit(LoopWentOn);
+            }
+            return;
+        }
+        ++*boxesSeen;
+        std::printf("%s %s|%s|%s\n", BoxMark,
+                    box->icon() == QMessageBox::Critical ? "critical" : "not critical",
+                    qUtf8Printable(box->text()), qUtf8Printable(box->informativeText()));
+        std::fflush(stdout);
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start(20);
+}
+
+int RunChild(int argc, char** argv) {
+    Application application(argc, argv);
+    const QString which = QString::fromLocal8Bit(argv[2]);
+    WatchForBoxes(&application);
+    std::unique_ptr<SmallForm> form;
+    return application.Run([&] {
+        if (which.startsWith(QStringLiteral("decode:"))) {
+            // The emblem's loading code, on data compiled in like the emblems.
+            const QString fixture = which.mid(7);
+            EmblemDecoder::Decode(QStringLiteral(":/fixtures/%1").arg(fixture),
+                                  QStringLiteral("Bugatti"), 1.0);
+            // Decoded: no window keeps the loop, nothing else would end it.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(DecodedWell); });
+            return;
+        }
+        form = std::make_unique<SmallForm>();
+        form->window.show();
+        if (which == QStringLiteral("quit")) {
+            QTimer::singleShot(0, &form->window, [&form] { form->window.close(); });
+            return;
+        }
+        if (which.startsWith(QStringLiteral("start-up:"))) {
+            // The handler runs while the window is being set up, before the
+            // event loop.
+            const auto handler = Handlers().at(which.mid(9));
+            form->Command1.OnClick([&form, handler](qint16) { handler(*form); });
+            ClickButton(*form);
+            return;
+        }
+        // The handler runs on a real click, from inside the event loop.
+        const auto handler = Handlers().at(which);
+        form->Command1.OnClick([&form, handler](qint16) { handler(*form); });
+        QTimer::singleShot(0, &form->window, [&form] { ClickButton(*form); });
+        if (which == QStringLiteral("harmless")) {
+            QTimer::singleShot(0, &form->window, [&form] { form->window.close(); });
+        }
+    });
+}
+
+struct ChildResult {
+    int status = -1;
+    QStringList boxes;
+    QString errors;
+};
+
+// leaksExpected: the error escapes a handler. Unwinding through Qt's frames,
+// which are built without exception cleanups, leaves a few of Qt's objects
+// behind on this way out of the program; LeakSanitizer is told not to look.
+ChildResult RunCase(const QString& which, bool leaksExpected = false) {
+    QProcess child;
+    if (leaksExpected) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":detect_leaks=0"));
+        child.setProcessEnvironment(environment);
+    }
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), which});
+    ChildResult result;
+    // Only a safeguard against a hung child, never a measure of speed.
+    if (!child.waitForFinished(120'000)) {
+        child.kill();
+        child.waitForFinished();
+        result.errors = QStringLiteral("the child did not end");
+        return result;
+    }
+    result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QLatin1String(BoxMark))) {
+            result.boxes << line.mid(qsizetype(sizeof BoxMark)).trimmed();
+        }
+    }
+    result.errors = QString::fromLocal8Bit(child.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestFaultReports : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void undecodableEmblemIsAnErrorNamingIt_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("cut short in its header") << QStringLiteral("truncated.jpg");
+        QTest::newRow("cut short in its image data") << QStringLiteral("scan-cut.jpg");
+        QTest::newRow("frame header with no component") << QStringLiteral("corrupted.jpg");
+        QTest::newRow("not JPEG data") << QStringLiteral("not-a-jpeg.jpg");
+        QTest::newRow("empty") << QStringLiteral("empty.jpg");
+        QTest::newRow("missing") << QStringLiteral("missing.jpg");
+    }
+    void undecodableEmblemIsAnErrorNamingIt() {
+        QFETCH(QString, fixture);
+        const QString path = QStringLiteral(":/fixtures/%1").arg(fixture);
+        try {
+            const QPixmap picture = EmblemDecoder::Decode(path, QStringLiteral("Bugatti"), 1.0);
+            QFAIL(qPrintable(QStringLiteral("decoded to a %1x%2 picture")
+                                 .arg(picture.width())
+                                 .arg(picture.height())));
+        } catch (const RuntimeError& error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("Bugatti")),
+                     qUtf8Printable(error.Message()));
+            QVERIFY2(error.Message().contains(path), qUtf8Printable(error.Message()));
+        }
+    }
+
+    void intactEmblemDecodes() {
+        const QPixmap picture = EmblemDecoder::Decode(QStringLiteral(":/fixtures/intact.jpg"),
+                                                      QStringLiteral("Seat"), 1.0);
+        QCOMPARE(picture.size(), QSize(24, 16));
+    }
+
+    void faultIsShownAndEndsTheProgram_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("emblem cut short, at start-up")
+            << QStringLiteral("decode:truncated.jpg")
+            << QStringList{QStringLiteral("Bugatti"), QStringLiteral("truncated.jpg")};
+        QTest::newRow("emblem corrupted, at start-up")
+            << QStringLiteral("decode:corrupted.jpg")
+            << QStringList{QStringLiteral("Bugatti"), QStringLiteral("corrupted.jpg")};
+        QTest::newRow("RemoveItem(99) in a click handler")
+            << QStringLiteral("remove-item")
+            << QStringList{QStringLiteral("List1(0)"), QStringLiteral("RemoveItem"),
+                           QStringLiteral("99")};
+        QTest::newRow("missing array member in a click handler")
+            << QStringLiteral("missing-member")
+            << QStringList{QStringLiteral("Picture1(30)"), QStringLiteral("Item"),
+                           QStringLiteral("30")};
+        QTest::newRow("ListIndex = -2 in a click handler")
+            << QStringLiteral("list-index")
+            << QStringList{QStringLiteral("List1(0)"), QStringLiteral("ListIndex"),
+                           QStringLiteral("-2")};
+        QTest::newRow("List(3) of three entries in a click handler")
+            << QStringLiteral("list-entry")
+            << QStringList{QStringLiteral("List1(0)"), QStringLiteral("List"), QStringLiteral("3")};
+        QTest::newRow("RemoveItem(99) in a handler during start-up")
+            << QStringLiteral("start-up:remove-item")
+            << QStringList{QStringLiteral("List1(0)"), QStringLiteral("RemoveItem"),
+                           QStringLiteral("99")};
+    }
+    void faultIsShownAndEndsTheProgram() {
+        QFETCH(QString, which);
+        QFETCH(QStringList, named);
+        const ChildResult result = RunCase(which, !which.startsWith(QStringLiteral("decode:")));
+        QVERIFY2(result.status != LoopWentOn, "the event loop went on after the error was shown");
+        QVERIFY2(result.status != DecodedWell, "the emblem decoded without an error");
+        QVERIFY2(result.status != 0 && result.status != -1,
+                 qUtf8Printable(
+                     QStringLiteral("exit status %1\n%2").arg(result.status).arg(result.errors)));
+        QCOMPARE(result.boxes.size(), 1);
+        const QString& box = result.boxes.first();
+        QVERIFY2(box.startsWith(QStringLiteral("critical|")), qUtf8Printable(box));
+        for (const QString& name : named) {
+            QVERIFY2(box.contains(name),
+                     qUtf8Printable(QStringLiteral("%1 not in: %2").arg(name, box)));
+        }
+    }
+
+    // The same children without a fault: no box, status 0.
+    void healthyRunEndsWell_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("window closed") << QStringLiteral("quit");
+        QTest::newRow("click handler that succeeds") << QStringLiteral("harmless");
+    }
+    void healthyRunEndsWell() {
+        QFETCH(QString, which);
+        const ChildResult result = RunCase(which);
+        QVERIFY2(result.boxes.isEmpty(), qUtf8Printable(result.boxes.join(u'\n')));
+        QCOMPARE(result.status, 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+        return RunChild(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TestFaultReports test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fault_reports.moc"
