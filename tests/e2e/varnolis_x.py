@@ -476,6 +476,17 @@ class Varnolis:
     def press_clear(self):
         self.click(*CLEAR_BUTTON)
 
+    def match_pair(self, entries, emblem, reference):
+        """Picks the emblem's brand, clicks the emblem and checks: the emblem
+        hides and the box turns green. entries: the list as it is now, from
+        which the brand is then taken out."""
+        self.pick_brand(entries, emblem.name)
+        self.click_emblem(emblem.index)
+        self.press_check()
+        self.wait_emblem(emblem.index, "hidden", reference)
+        expect(self.framed_colour() == CORRECT, f"{emblem.name}: the box is not green")
+        entries.remove(emblem.name)
+
     def framed_colour(self, shot=None):
         return (shot or self.screenshot()).pixel(*FRAMED_BOX_PIXEL)
 

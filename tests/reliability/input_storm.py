@@ -26,7 +26,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from varnolis_x import (BRAND_LIST, BRAND_LIST_CLICK, CHECK_BUTTON, CLEAR_BUTTON, CLIENT_SIZE, CORRECT,  # noqa: E402
+from varnolis_x import (BRAND_LIST, BRAND_LIST_CLICK, CHECK_BUTTON, CLEAR_BUTTON, CLIENT_SIZE,  # noqa: E402
                         EMBLEMS, RESTART, SORTED_BRANDS, STATEMENT, Varnolis, VirtualDisplay, arguments,
                         expect, run, wait_until)
 
@@ -180,12 +180,7 @@ def main():
         # The list must hold exactly these names, sorted: play them out.
         entries = [name for name in SORTED_BRANDS if name in {e.name for e in shown}]
         for emblem in shown:
-            app.pick_brand(entries, emblem.name)
-            app.click_emblem(emblem.index)
-            app.press_check()
-            app.wait_emblem(emblem.index, "hidden", start)
-            expect(app.framed_colour() == CORRECT, f"{emblem.name}: the box is not green")
-            entries.remove(emblem.name)
+            app.match_pair(entries, emblem, start)
         expect(len(app.screenshot().colours(LIST_INSIDE)) == 1,
                "names are left in the list once every emblem is matched")
         print(f"the list held exactly the {len(shown)} names of the shown emblems")

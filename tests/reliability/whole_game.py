@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from varnolis_x import (BRAND_LIST, CORRECT, EMBLEMS, RESTART, SORTED_BRANDS, Varnolis,  # noqa: E402
+from varnolis_x import (BRAND_LIST, EMBLEMS, RESTART, SORTED_BRANDS, Varnolis,  # noqa: E402
                         VirtualDisplay, arguments, expect, run)
 
 # Inside the list's border and left of where a scroll bar would be.
@@ -39,12 +39,7 @@ def main():
         entries = list(SORTED_BRANDS)
         # Catalogue order: the picks land all over the shrinking list.
         for emblem in EMBLEMS:
-            app.pick_brand(entries, emblem.name)
-            app.click_emblem(emblem.index)
-            app.press_check()
-            app.wait_emblem(emblem.index, "hidden", start)
-            expect(app.framed_colour() == CORRECT, f"{emblem.name}: the box is not green")
-            entries.remove(emblem.name)
+            app.match_pair(entries, emblem, start)
         shot = app.screenshot()
         expect(set(app.emblem_states(shot, start).values()) == {"hidden"},
                "an emblem is still shown")
