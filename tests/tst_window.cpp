@@ -2,6 +2,7 @@
 // The window as it is built: every control's place, size, visibility,
 // colours, stacking and focus order, and what the pupil sees of them.
 #include "catalogue/Catalogue.h"
+#include "tests/support/DifferingPixels.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QAccessible>
@@ -306,13 +307,7 @@ private Q_SLOTS:
         const QImage image = Catalogue::Emblem(qint16(emblem), 1.0).toImage();
         const QImage window = shown.window->Window().grab().toImage();
         const QPoint origin = box.mapTo(&shown.window->Window(), QPoint(2, 2));
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (window.pixel(origin + QPoint(x, y)) != image.pixel(x, y)) {
-                    QFAIL(qPrintable(u"differs at %1, %2"_s.arg(x).arg(y)));
-                }
-            }
-        }
+        QCOMPARE(DifferingPixels(window, origin, image), 0);
     }
 
     void emblemsDrawnOneToOne() {
@@ -321,11 +316,7 @@ private Q_SLOTS:
         // Picture1(0) is not covered by any other control.
         const QImage image = Catalogue::Emblem(0, 1.0).toImage();
         const QPoint origin(496 + 2, 312 + 2);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                QCOMPARE(window.pixel(origin + QPoint(x, y)), image.pixel(x, y));
-            }
-        }
+        QCOMPARE(DifferingPixels(window, origin, image), 0);
     }
 
     void hiddenListsTakeNoClicks_data() {

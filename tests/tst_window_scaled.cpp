@@ -2,6 +2,7 @@
 // The window on a screen scaled to 200 %: everything twice as large, and the
 // emblems drawn from their double-resolution images, pixel for pixel.
 #include "catalogue/Catalogue.h"
+#include "tests/support/DifferingPixels.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QTest>
@@ -37,13 +38,7 @@ private Q_SLOTS:
         QCOMPARE(sharp.size(), normal.size() * 2);
         const PictureBox& box = shown.driver.Emblem(emblem);
         const QPoint origin = box.mapTo(&shown.window->Window(), QPoint(2, 2)) * 2;
-        int differing = 0;
-        for (int y = 0; y < sharp.height(); ++y) {
-            for (int x = 0; x < sharp.width(); ++x) {
-                differing += window.pixel(origin + QPoint(x, y)) != sharp.pixel(x, y);
-            }
-        }
-        QCOMPARE(differing, 0);
+        QCOMPARE(DifferingPixels(window, origin, sharp), 0);
     }
 };
 
