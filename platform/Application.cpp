@@ -9,18 +9,9 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool Application::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const RuntimeError& error) {
-        Fail(error.Message());
-    } catch (const std::exception& error) {
-        Fail(QString::fromLocal8Bit(error.what()));
-    }
-    return true;
-}
-
 int Application::Run(const std::function<void()>& startUp) {
+    // startUp is the program's own code up to the first handler: an error
+    // thrown here has crossed no Qt frame.
     try {
         startUp();
     } catch (const RuntimeError& error) {
@@ -28,22 +19,21 @@ int Application::Run(const std::function<void()>& startUp) {
     } catch (const std::exception& error) {
         Fail(QString::fromLocal8Bit(error.what()));
     }
-    // Also when the error escaped an event handler during startUp: exit()
-    // before exec() would not end the loop that has not started yet.
-    if (m_failing) {
+    // Also when a handler failed during startUp: exit() before exec() would
+    // not end the loop that has not started yet.
+    if (s_failed) {
         return EXIT_FAILURE;
     }
     return exec();
 }
 
 void Application::Fail(const QString& message) {
-    // Whatever goes wrong while the first error is shown is a consequence.
-    if (m_failing) {
+    if (s_failed) {
         return;
     }
-    m_failing = true;
+    s_failed = true;
     ReportFatal(message);
-    exit(EXIT_FAILURE);
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void Application::ReportFatal(const QString& message) {

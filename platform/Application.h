@@ -4,27 +4,28 @@
 #include <QApplication>
 #include <functional>
 
-// The program's top level. A run-time error that escapes a handler never
-// crosses the event loop unreported: it is shown in a modal message box and
-// the event loop ends with a non-zero status.
+// The program's top level. A run-time error is never lost: one raised while
+// the window is built, or let escape by a handler (EventHandler::Call), is
+// shown in a modal message box and the program ends with a non-zero status.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
     Application(int& argc, char** argv);
 
-    bool notify(QObject* receiver, QEvent* event) override;
-
     // Runs the program: startUp (which builds and shows its windows), then the
-    // event loop, and returns the program's exit status. A run-time error in
-    // startUp is shown like one in a handler, and the loop never starts.
+    // event loop, and returns the program's exit status.
     int Run(const std::function<void()>& startUp);
+
+    // Shows a fatal run-time error and ends the event loop with a non-zero
+    // status; what goes wrong while the first error is shown is a consequence
+    // of it and is not shown again.
+    static void Fail(const QString& message);
+    static bool Failed() { return s_failed; }
 
     // Shows a fatal error to the user and waits until the box is closed.
     static void ReportFatal(const QString& message);
 
 private:
-    void Fail(const QString& message);
-
-    bool m_failing = false;
+    static inline bool s_failed = false;
 };

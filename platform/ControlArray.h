@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EventHandler.h"
 #include "RuntimeError.h"
 
 #include <QObject>
@@ -47,7 +48,8 @@ public:
     void OnClick(const std::function<void(qint16)>& handler) {
         for (auto& [index, member] : m_members) {
             const qint16 i = index;
-            QObject::connect(member, &Control::Click, member, [handler, i] { handler(i); });
+            QObject::connect(member, &Control::Click, member,
+                             [handler, i] { EventHandler::Call([&] { handler(i); }); });
         }
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "EventHandler.h"
 #include "PaletteColor.h"
 
 #include <QScreen>
@@ -27,7 +28,9 @@ void Form::SetTabOrder(const QList<QWidget*>& order) {
 }
 
 void Form::Show() {
-    Q_EMIT Load();
+    if (m_load) {
+        EventHandler::Call(m_load);
+    }
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         // The client area centred; the frame, where there is one, around it.

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 // A window of fixed size with a title bar, a system menu and a close button,
 // but no minimise or maximise button. Show() raises Load first, then shows
@@ -23,13 +24,14 @@ public:
     // The controls in the order the Tab key visits them.
     void SetTabOrder(const QList<QWidget*>& order);
 
+    // The handler of the window's Load, raised once by Show().
+    void OnLoad(std::function<void()> handler) { m_load = std::move(handler); }
+
     // Raises Load, shows the window centred on the screen and gives the
     // focus to the first control in tab order that can take it.
     void Show();
 
-Q_SIGNALS:
-    void Load();
-
 private:
     QList<QWidget*> m_tabOrder;
+    std::function<void()> m_load;
 };

@@ -23,7 +23,7 @@ VarnolisWindow::VarnolisWindow(qreal devicePixelRatio)
                                                          *m_controls.Picture2, m_controls.Text1})) {
     // The design connects exactly these four handlers.
     VarnolisForm* game = m_game.get();
-    QObject::connect(m_window.get(), &Form::Load, m_window.get(), [game] { game->Form_Load(); });
+    m_window->OnLoad([game] { game->Form_Load(); });
     m_controls.List1.OnClick([game](qint16 index) { game->List1_Click(index); });
     m_controls.Picture1.OnClick([game](qint16 index) { game->Picture1_Click(index); });
     m_controls.Command1.OnClick([game](qint16 index) { game->Command1_Click(index); });

@@ -144,18 +144,8 @@ struct ChildResult {
     QString errors;
 };
 
-// leaksExpected: the error escapes a handler. Unwinding through Qt's frames,
-// which are built without exception cleanups, leaves a few of Qt's objects
-// behind on this way out of the program; LeakSanitizer is told not to look.
-ChildResult RunCase(const QString& which, bool leaksExpected = false) {
+ChildResult RunCase(const QString& which) {
     QProcess child;
-    if (leaksExpected) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                               QStringLiteral(":detect_leaks=0"));
-        child.setProcessEnvironment(environment);
-    }
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), which});
     ChildResult result;
     // Only a safeguard against a hung child, never a measure of speed.
@@ -243,7 +233,7 @@ private Q_SLOTS:
     void faultIsShownAndEndsTheProgram() {
         QFETCH(QString, which);
         QFETCH(QStringList, named);
-        const ChildResult result = RunCase(which, !which.startsWith(QStringLiteral("decode:")));
+        const ChildResult result = RunCase(which);
         QVERIFY2(result.status != LoopWentOn, "the event loop went on after the error was shown");
         QVERIFY2(result.status != DecodedWell, "the emblem decoded without an error");
         QVERIFY2(result.status != 0 && result.status != -1,
