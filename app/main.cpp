@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Varnolis: match the names of 26 car brands to their emblems.
 #include "platform/Application.h"
-#include "ui/VarnolisWindow.h"
+#include "ui/Varnolis.h"
 
 #include <QStyleFactory>
-#include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
@@ -12,9 +12,11 @@ int main(int argc, char* argv[]) {
     Application::setDesktopFileName(QStringLiteral("org.example.varnolis.Varnolis"));
     Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    std::unique_ptr<VarnolisWindow> window;
+    // Built inside Run, which reports an error in building it; destroyed
+    // before the application.
+    std::optional<Varnolis> window;
     return application.Run([&window] {
-        window = std::make_unique<VarnolisWindow>();
+        window.emplace();
         window->Show();
     });
 }

@@ -14,7 +14,7 @@
 #include "bench/TimedApplication.h"
 #include "catalogue/Catalogue.h"
 #include "tests/support/GameDriver.h"
-#include "ui/VarnolisWindow.h"
+#include "ui/Varnolis.h"
 
 #include <QDeadlineTimer>
 #include <QScreen>
@@ -136,7 +136,7 @@ struct Tally {
 void PlayGame(TimedApplication& application, GameDriver& driver, std::mt19937& random,
               int checksLeft, Tally& tally) {
     tally.restarts.Add(
-        PressAndTime(application, driver, driver.ClearButton(), VarnolisForm::RestartColor));
+        PressAndTime(application, driver, driver.ClearButton(), MatchingGame::RestartColor));
     Expect(driver.BrandEntries().size() == 26 && driver.ShownEmblems().size() == 26,
            "Чисти did not restore the board");
 
@@ -150,7 +150,7 @@ void PlayGame(TimedApplication& application, GameDriver& driver, std::mt19937& r
             std::uniform_int_distribution<qsizetype> any(0, others.size() - 1);
             Pick(application, driver, brand, others[any(random)]);
             const Timing timing =
-                PressAndTime(application, driver, driver.CheckButton(), VarnolisForm::WrongColor);
+                PressAndTime(application, driver, driver.CheckButton(), MatchingGame::WrongColor);
             tally.checks.Add(timing);
             tally.wrongChecks.Add(timing);
             Expect(driver.BrandEntries().contains(BrandName(brand)),
@@ -163,7 +163,7 @@ void PlayGame(TimedApplication& application, GameDriver& driver, std::mt19937& r
         }
         Pick(application, driver, brand, brand);
         const Timing timing =
-            PressAndTime(application, driver, driver.CheckButton(), VarnolisForm::CorrectColor);
+            PressAndTime(application, driver, driver.CheckButton(), MatchingGame::CorrectColor);
         tally.checks.Add(timing);
         tally.rightChecks.Add(timing);
         Expect(!driver.BrandEntries().contains(BrandName(brand)) &&
@@ -204,9 +204,9 @@ int main(int argc, char* argv[]) {
         }
     }
     try {
-        VarnolisWindow window;
+        Varnolis window;
         window.Show();
-        if (!QTest::qWaitForWindowExposed(&window.Window())) {
+        if (!QTest::qWaitForWindowExposed(&window)) {
             throw std::runtime_error("the window was not shown");
         }
         GameDriver driver(window);

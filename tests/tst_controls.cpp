@@ -203,8 +203,9 @@ private Q_SLOTS:
     void controlArrayNamesAMissingMember() {
         QWidget host;
         ControlArray<ListBox> lists(QStringLiteral("List1"));
-        lists.Add(0, new ListBox(&host));
+        lists.Load(0, &host);
         QCOMPARE(lists(0).objectName(), QStringLiteral("List1(0)"));
+        QCOMPARE(lists(0).parentWidget(), &host);
         try {
             lists.Item(3);
             QFAIL("no run-time error");
@@ -212,16 +213,17 @@ private Q_SLOTS:
             QVERIFY2(error.Message().contains(QStringLiteral("List1(3)")),
                      qPrintable(error.Message()));
         }
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Add(0, new ListBox(&host)));
+        // Members come in the order of their Index, without gaps.
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Load(0, &host));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Load(2, &host));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Item(-1));
     }
 
     void controlArrayHandlerReceivesTheIndex() {
         QWidget host;
         ControlArray<PictureBox> pictures(QStringLiteral("Picture1"));
         for (qint16 i = 0; i < 3; ++i) {
-            auto* box = new PictureBox(&host);
-            box->setGeometry(i * 50, 0, 40, 40);
-            pictures.Add(i, box);
+            pictures.Load(i, &host).setGeometry(i * 50, 0, 40, 40);
         }
         QList<qint16> received;
         pictures.OnClick([&received](qint16 index) { received << index; });

@@ -73,7 +73,7 @@ int IndexOf(const QString& brand) {
 
 void VerifyBoard(const ShownWindow& shown, const Board& expected) {
     const GameDriver& driver = shown.driver;
-    const VarnolisForm& game = shown.window->Game();
+    const MatchingGame& game = shown.window->Game();
     const PictureBox& box = driver.FramedBox();
     QCOMPARE(box.BackColor(), expected.colour);
     if (expected.picture < 0) {

@@ -28,7 +28,7 @@ class TestStartup : public QObject {
 private Q_SLOTS:
     void boardAfterStartUp() {
         ShownWindow shown;
-        const WindowControls& controls = shown.window->Controls();
+        const Varnolis& controls = *shown.window;
         QCOMPARE(shown.driver.BrandEntries(), ExpectedBrands::Sorted());
         QCOMPARE(controls.List1(0).ListIndex(), -1);
 
@@ -45,11 +45,11 @@ private Q_SLOTS:
         QCOMPARE(controls.List1(1).ListCount(), 26);
         QCOMPARE(controls.List1(1).List(0), QStringLiteral("Audi"));
         QCOMPARE(controls.List1(1).List(13), QStringLiteral("ГАЗ"));
-        QVERIFY(!controls.Picture2->HasPicture());
-        QVERIFY(controls.Picture2->AutoSize());
+        QVERIFY(!controls.Picture2.HasPicture());
+        QVERIFY(controls.Picture2.AutoSize());
         QCOMPARE(shown.driver.ShownEmblems().size(), 26);
 
-        const VarnolisForm& game = shown.window->Game();
+        const MatchingGame& game = shown.window->Game();
         QVERIFY(game.PickedBrand.IsInteger());
         QVERIFY(game.PickedBrand == -1);
         QCOMPARE(game.PickedEmblem, qint16(-1));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         ShownWindow shown;
         shown.driver.ClickEmblem(7);
         shown.driver.PickBrandWithMouse(brand);
-        const VarnolisForm& game = shown.window->Game();
+        const MatchingGame& game = shown.window->Game();
         QCOMPARE(shown.driver.SelectedBrand(), brand);
         QVERIFY(game.PickedBrand.IsDouble());
         QCOMPARE(game.PickedBrand.ToDouble(), emblemIndex);
@@ -166,8 +166,6 @@ private Q_SLOTS:
         shown.driver.BrandList().SetListIndex(-1);
         QCOMPARE(shown.driver.BrandList().ListIndex(), -1);
         QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), 18.0);
-        shown.window->Game().List1_Click(0);
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), 18.0);
     }
 
     void clicksOfTheHiddenListsChangeNothing_data() {
@@ -178,14 +176,14 @@ private Q_SLOTS:
     void clicksOfTheHiddenListsChangeNothing() {
         QFETCH(qint16, index);
         ShownWindow shown;
-        VarnolisForm& game = shown.window->Game();
-        game.List1_Click(index);
+        const MatchingGame& game = shown.window->Game();
+        // Writing ListIndex from code raises the hidden list's Click.
+        shown.window->List1(index).SetListIndex(3);
         QVERIFY(game.PickedBrand.IsInteger());
         QVERIFY(game.PickedBrand == -1);
         shown.driver.PickBrandWithMouse(QStringLiteral("Lexus"));
         // Even with the hidden lists' own selections pointing elsewhere.
-        shown.window->Controls().List1(index).SetListIndex(3);
-        game.List1_Click(index);
+        shown.window->List1(index).SetListIndex(5);
         QCOMPARE(game.PickedBrand.ToDouble(), 20.0);
         QCOMPARE(game.PickedEmblem, qint16(-1));
     }

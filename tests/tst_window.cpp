@@ -66,7 +66,7 @@ const QList<Expected> Design{
 // clang-format on
 
 QWidget* Control(const ShownWindow& shown, const QString& name) {
-    return shown.window->Window().findChild<QWidget*>(name);
+    return shown.window->findChild<QWidget*>(name);
 }
 
 QColor BackColourOf(QWidget* control) {
@@ -81,7 +81,7 @@ QColor BackColourOf(QWidget* control) {
 
 // The window's rendering at a point, and the control's own rendering there.
 QColor WindowPixel(const ShownWindow& shown, QPoint at) {
-    return shown.window->Window().grab().toImage().pixelColor(at);
+    return shown.window->grab().toImage().pixelColor(at);
 }
 QColor OwnPixel(QWidget* control, QPoint windowPoint) {
     const QPoint local = control->mapFrom(control->window(), windowPoint);
@@ -96,7 +96,7 @@ class TestWindow : public QObject {
 private Q_SLOTS:
     void window() {
         ShownWindow shown;
-        const Form& window = shown.window->Window();
+        const Form& window = *shown.window;
         QCOMPARE(window.Caption(), u"https://varnolis.example.org "
                                    u"География - марка кола,  държава, фирма производител"_s);
         QCOMPARE(window.size(), QSize(603, 454));
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void captionsAndTexts() {
         ShownWindow shown;
-        const WindowControls& c = shown.window->Controls();
+        Varnolis& c = *shown.window;
         QCOMPARE(c.Label1(0).Caption(), u"География - марка коли, емблеми"_s);
         QVERIFY(c.Label1(0).alignment() & Qt::AlignHCenter);
         QCOMPARE(c.Command1(0).Caption(), u"Провери"_s);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         for (qint16 i : {0, 1}) {
             QVERIFY(!c.Command1(i).isDefault());
         }
-        QCOMPARE(c.Frame1->Caption(), QString());
+        QCOMPARE(c.Frame1.Caption(), QString());
         QCOMPARE(c.Text1(1).Text(), QString());
 
         const QString statement = c.Text1(0).Text();
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void listsAndTextBoxes() {
         ShownWindow shown;
-        const WindowControls& c = shown.window->Controls();
+        Varnolis& c = *shown.window;
         for (qint16 i : {0, 1, 2}) {
             ListBox& list = c.List1(i);
             QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         ShownWindow shown;
         // Qt draws later siblings in front of earlier ones.
         QList<int> places;
-        for (QObject* child : shown.window->Window().children()) {
+        for (QObject* child : shown.window->children()) {
             for (const Expected& e : Design) {
                 if (child->objectName() == e.name) {
                     places << e.stackingPlace;
@@ -217,7 +217,7 @@ private Q_SLOTS:
 
     void focusStartsInTheStatementAndTabFollowsTheDesign() {
         ShownWindow shown;
-        QWidget& window = shown.window->Window();
+        QWidget& window = *shown.window;
         QTRY_COMPARE(QApplication::focusWidget(), Control(shown, u"Text1(0)"_s));
         QStringList expected;
         QList<Expected> byTab = Design;
@@ -284,7 +284,7 @@ private Q_SLOTS:
         ShownWindow shown;
         QWidget* emblem = Control(shown, u"Picture1(18)"_s);
         QCOMPARE(emblem->geometry().right(), 603);
-        const QImage window = shown.window->Window().grab().toImage();
+        const QImage window = shown.window->grab().toImage();
         QCOMPARE(window.width(), 603);
         // The window ends one column before the emblem's border does.
         for (int y : {40, 70, 100}) {
@@ -305,14 +305,14 @@ private Q_SLOTS:
         PictureBox& box = shown.driver.FramedBox();
         QVERIFY(frame->rect().contains(box.geometry()));
         const QImage image = Catalogue::Emblem(qint16(emblem), 1.0).toImage();
-        const QImage window = shown.window->Window().grab().toImage();
-        const QPoint origin = box.mapTo(&shown.window->Window(), QPoint(2, 2));
+        const QImage window = shown.window->grab().toImage();
+        const QPoint origin = box.mapTo(shown.window.get(), QPoint(2, 2));
         QCOMPARE(DifferingPixels(window, origin, image), 0);
     }
 
     void emblemsDrawnOneToOne() {
         ShownWindow shown;
-        const QImage window = shown.window->Window().grab().toImage();
+        const QImage window = shown.window->grab().toImage();
         // Picture1(0) is not covered by any other control.
         const QImage image = Catalogue::Emblem(0, 1.0).toImage();
         const QPoint origin(496 + 2, 312 + 2);
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QFETCH(QPoint, at);
         QFETCH(QString, receiver);
         ShownWindow shown;
-        QWidget& window = shown.window->Window();
+        QWidget& window = *shown.window;
         // Through the window, as the platform delivers a click.
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         if (receiver == u"List1(0)") {
@@ -342,7 +342,7 @@ private Q_SLOTS:
 
     void accessibleNames() {
         ShownWindow shown;
-        const WindowControls& c = shown.window->Controls();
+        Varnolis& c = *shown.window;
         const auto name = [](QWidget& w) {
             return QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name);
         };
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(name(c.Command1(1)), u"Чисти"_s);
         QVERIFY(!name(c.List1(0)).isEmpty());
         QVERIFY(!name(c.Text1(0)).isEmpty());
-        QVERIFY(!name(*c.Picture2).isEmpty());
+        QVERIFY(!name(c.Picture2).isEmpty());
         for (int i = 0; i < 26; ++i) {
             QAccessibleInterface* emblem =
                 QAccessible::queryAccessibleInterface(&c.Picture1(qint16(i)));

@@ -15,7 +15,7 @@ private Q_SLOTS:
 
     void windowScalesWhole() {
         ShownWindow shown;
-        const QPixmap grab = shown.window->Window().grab();
+        const QPixmap grab = shown.window->grab();
         QCOMPARE(grab.devicePixelRatio(), 2.0);
         QCOMPARE(grab.size(), QSize(1206, 908));
         // Layout stays in device-independent pixels.
@@ -31,13 +31,13 @@ private Q_SLOTS:
     void emblemsAreAsSharpAsTheirDoubleImages() {
         QFETCH(int, emblem);
         ShownWindow shown;
-        const QImage window = shown.window->Window().grab().toImage();
+        const QImage window = shown.window->grab().toImage();
         const QImage sharp = QImage(Catalogue::Entry(qint16(emblem)).ImagePath(true))
                                  .convertToFormat(window.format());
         const QImage normal = Catalogue::Emblem(qint16(emblem), 1.0).toImage();
         QCOMPARE(sharp.size(), normal.size() * 2);
         const PictureBox& box = shown.driver.Emblem(emblem);
-        const QPoint origin = box.mapTo(&shown.window->Window(), QPoint(2, 2)) * 2;
+        const QPoint origin = box.mapTo(shown.window.get(), QPoint(2, 2)) * 2;
         QCOMPARE(DifferingPixels(window, origin, sharp), 0);
     }
 };

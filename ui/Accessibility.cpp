@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
-#include "game/VarnolisForm.h"
+#include "ui/Varnolis.h"
 
-void Accessibility::Describe(const WindowControls& controls) {
-    for (const auto& [index, button] : controls.Command1) {
-        button->setAccessibleName(button->Caption());
+void Accessibility::Describe(Varnolis& window) {
+    for (CommandButton& button : window.Command1) {
+        button.setAccessibleName(button.Caption());
     }
-    controls.List1(0).setAccessibleName(QStringLiteral("Марки коли"));
-    controls.Text1(0).setAccessibleName(QStringLiteral("Условие на задачата"));
-    controls.Text1(1).setAccessibleName(QStringLiteral("Бележки"));
-    for (const auto& [index, label] : controls.Label1) {
-        label->setAccessibleName(label->Caption());
+    window.List1(0).setAccessibleName(QStringLiteral("Марки коли"));
+    window.Text1(0).setAccessibleName(QStringLiteral("Условие на задачата"));
+    window.Text1(1).setAccessibleName(QStringLiteral("Бележки"));
+    for (Label& label : window.Label1) {
+        label.setAccessibleName(label.Caption());
     }
-    controls.Frame1->setAccessibleName(QStringLiteral("Избрана емблема"));
-    for (const auto& [index, emblem] : controls.Picture1) {
-        emblem->setAccessibleName(QStringLiteral("Емблема %1").arg(index + 1));
+    window.Frame1.setAccessibleName(QStringLiteral("Избрана емблема"));
+    int number = 0;
+    for (PictureBox& emblem : window.Picture1) {
+        emblem.setAccessibleName(QStringLiteral("Емблема %1").arg(++number));
     }
 
-    PictureBox* box = controls.Picture2;
-    box->setAccessibleName(QStringLiteral("Избрана емблема и оценка"));
-    box->setAccessibleDescription(VerdictFor(box->BackColor()));
-    QObject::connect(box, &PictureBox::BackColorChanged, box, [box](const QColor& color) {
-        box->setAccessibleDescription(VerdictFor(color));
+    PictureBox& box = window.Picture2;
+    box.setAccessibleName(QStringLiteral("Избрана емблема и оценка"));
+    box.setAccessibleDescription(VerdictFor(box.BackColor()));
+    QObject::connect(&box, &PictureBox::BackColorChanged, &box, [&box](const QColor& color) {
+        box.setAccessibleDescription(VerdictFor(color));
     });
 }
 
 QString Accessibility::VerdictFor(const QColor& color) {
-    if (color == VarnolisForm::CorrectColor) {
+    if (color == MatchingGame::CorrectColor) {
         return QStringLiteral("вярно");
     }
-    if (color == VarnolisForm::WrongColor) {
+    if (color == MatchingGame::WrongColor) {
         return QStringLiteral("грешно");
     }
     return QString();

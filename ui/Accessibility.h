@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/WindowControls.h"
+#include <QColor>
+#include <QString>
+
+class Varnolis;
 
 // What a screen reader says of the window's controls, in Bulgarian. The
 // emblem pictures get neutral numbered names: a brand's name there would
 // give the answer away.
-class Accessibility {
-public:
-    static void Describe(const WindowControls& controls);
+namespace Accessibility {
 
-    // The accessible description of the framed box for its back colour:
-    // "вярно" for a correct pair, "грешно" for a wrong one, else nothing.
-    static QString VerdictFor(const QColor& color);
-};
+void Describe(Varnolis& window);
+
+// The accessible description of the framed box for its back colour:
+// "вярно" for a correct pair, "грешно" for a wrong one, else nothing.
+QString VerdictFor(const QColor& color);
+
+} // namespace Accessibility

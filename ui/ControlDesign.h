@@ -27,7 +27,7 @@ struct ControlDesign {
     int width;
     int height;
     int tabIndex;
-    int stackingPlace; // 1 is in front of everything
+    int stackingPlace; // among the controls of one container, 1 is in front
     bool visible;
     QStringView text;              // the caption, or the text of a text box
     std::optional<QRgb> backColor; // none: the system's colour for the kind

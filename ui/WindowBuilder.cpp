@@ -3,10 +3,11 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/RuntimeError.h"
-#include "ui/WindowDesign.h"
+#include "ui/Varnolis.h"
 
 #include <QFont>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -15,10 +16,14 @@ QRect Geometry(const ControlDesign& row) {
     return {ToPixels(row.left), ToPixels(row.top), ToPixels(row.width), ToPixels(row.height)};
 }
 
-QFont WindowFont() {
+QFont WindowFont(const WindowDesign& design) {
     QFont font;
-    font.setFamilies(WindowDesign::FontFamilies());
-    font.setPointSize(WindowDesign::FontPointSize());
+    QStringList families;
+    for (QStringView family : design.fontFamilies) {
+        families << family.toString();
+    }
+    font.setFamilies(families);
+    font.setPointSize(design.fontPointSize);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
@@ -27,133 +32,156 @@ QFont WindowFont() {
     return font;
 }
 
-} // namespace
-
-std::unique_ptr<Form> WindowBuilder::Build(std::span<const ControlDesign> design,
-                                           WindowControls& controls, qreal devicePixelRatio) {
-    auto window = std::make_unique<Form>();
-    window->setObjectName(QStringLiteral("Varnolis"));
-    window->SetCaption(WindowDesign::Caption());
-    window->SetClientSize(
-        QSize(ToPixels(WindowDesign::ClientWidth()), ToPixels(WindowDesign::ClientHeight())));
-    window->SetBackColor(QColor(WindowDesign::BackColor()));
-    window->setFont(WindowFont());
-    window->setWindowIcon(Catalogue::WindowIcon());
-    controls.window = window.get();
-
-    // Created in tab order, so that Qt's focus chain starts out as designed.
-    std::vector<const ControlDesign*> byTabIndex;
-    for (const ControlDesign& row : design) {
-        byTabIndex.push_back(&row);
+std::optional<QColor> BackColor(const ControlDesign& row) {
+    if (!row.backColor) {
+        return std::nullopt;
     }
-    std::ranges::sort(byTabIndex, {}, &ControlDesign::tabIndex);
-
-    std::vector<std::pair<const ControlDesign*, QWidget*>> built;
-    QList<QWidget*> tabOrder;
-    for (const ControlDesign* row : byTabIndex) {
-        QWidget* parent = window.get();
-        if (!row->container.isEmpty()) {
-            parent = window->findChild<QWidget*>(row->container.toString());
-            if (parent == nullptr) {
-                throw RuntimeError(row->name.toString(), QStringLiteral("Load"),
-                                   QStringLiteral("няма контейнер %1").arg(row->container));
-            }
-        }
-        QWidget* control = Create(*row, parent, controls, devicePixelRatio);
-        built.emplace_back(row, control);
-        tabOrder.append(control);
-    }
-    window->SetTabOrder(tabOrder);
-
-    // Raised from the back to the front: the lowest stacking place ends on top.
-    std::ranges::sort(built, std::greater{},
-                      [](const auto& entry) { return entry.first->stackingPlace; });
-    for (const auto& [row, control] : built) {
-        control->raise();
-    }
-    return window;
+    return QColor::fromRgb(*row.backColor);
 }
 
-QWidget* WindowBuilder::Create(const ControlDesign& row, QWidget* parent, WindowControls& controls,
-                               qreal devicePixelRatio) {
-    const auto colour = [&row] { return QColor::fromRgb(*row.backColor); };
-    QWidget* created = nullptr;
-    switch (row.kind) {
-    case ControlKind::PictureBox: {
-        auto* box = new PictureBox(parent);
-        if (row.backColor) {
-            box->SetBackColor(colour());
-        }
-        box->setGeometry(Geometry(row));
-        if (row.content == Content::EmblemImage) {
-            box->SetPicture(Catalogue::Emblem(row.index, devicePixelRatio));
-        }
-        box->SetAutoSize(row.autoSize);
-        if (row.index >= 0) {
-            controls.Picture1.Add(row.index, box);
-        } else {
-            box->setObjectName(row.name.toString());
-            controls.Picture2 = box;
-        }
-        created = box;
-        break;
-    }
-    case ControlKind::Frame: {
-        auto* frame = new Frame(parent);
-        frame->SetCaption(row.text.toString());
-        if (row.backColor) {
-            frame->SetBackColor(colour());
-        }
-        frame->setObjectName(row.name.toString());
-        controls.Frame1 = frame;
-        created = frame;
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new ListBox(parent);
-        list->SetSorted(row.sorted);
-        list->SetRowHeight(WindowDesign::ListRowHeight());
-        if (row.content == Content::BrandNames) {
-            for (const CatalogueEntry& entry : Catalogue::Entries()) {
-                list->AddItem(entry.brandName.toString());
+class Builder {
+public:
+    Builder(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio)
+        : m_design(design), m_window(window), m_devicePixelRatio(devicePixelRatio) {}
+
+    void Build() {
+        m_window.setObjectName(QStringLiteral("Varnolis"));
+        m_window.SetCaption(m_design.caption.toString());
+        m_window.SetClientSize(
+            QSize(ToPixels(m_design.clientWidth), ToPixels(m_design.clientHeight)));
+        m_window.SetBackColor(QColor::fromRgb(m_design.backColor));
+        m_window.setFont(WindowFont(m_design));
+        m_window.setWindowIcon(Catalogue::WindowIcon());
+
+        // The containers first, so that every control finds its parent.
+        for (const ControlDesign& row : m_design.controls) {
+            if (row.kind == ControlKind::Frame) {
+                Place(row, BuildFrame(row));
             }
         }
-        controls.List1.Add(row.index, list);
-        created = list;
-        break;
-    }
-    case ControlKind::CommandButton: {
-        auto* button = new CommandButton(parent);
-        button->SetCaption(row.text.toString());
-        if (row.backColor) {
-            button->SetBackColor(colour());
+        for (const ControlDesign& row : m_design.controls) {
+            if (row.kind != ControlKind::Frame) {
+                Place(row, BuildControl(row, Container(row)));
+            }
         }
-        controls.Command1.Add(row.index, button);
-        created = button;
-        break;
-    }
-    case ControlKind::TextBox: {
-        auto* box = new TextBox(parent);
-        box->SetText(row.content == Content::Statement ? WindowDesign::Statement()
-                                                       : row.text.toString());
-        controls.Text1.Add(row.index, box);
-        created = box;
-        break;
-    }
-    case ControlKind::Label: {
-        auto* label = new Label(parent);
-        label->SetCaption(row.text.toString());
-        if (row.backColor) {
-            label->SetBackColor(colour());
+
+        QList<QWidget*> tabOrder;
+        for (const auto& [tabIndex, control] : m_byTabIndex) {
+            tabOrder << control;
         }
-        controls.Label1.Add(row.index, label);
-        created = label;
-        break;
+        m_window.SetTabOrder(tabOrder);
+        // Raised from the back to the front: the lowest stacking place ends
+        // in front of its siblings.
+        for (const auto& [place, control] : m_byStackingPlace) {
+            control->raise();
+        }
     }
+
+private:
+    QWidget* Container(const ControlDesign& row) {
+        if (row.container.isEmpty()) {
+            return &m_window;
+        }
+        const auto found = m_containers.find(row.container.toString());
+        if (found == m_containers.end()) {
+            throw RuntimeError(row.name.toString(), QStringLiteral("Load"),
+                               QStringLiteral("няма контейнер %1").arg(row.container));
+        }
+        return found->second;
     }
-    if (row.kind != ControlKind::PictureBox) {
-        created->setGeometry(Geometry(row));
+
+    QWidget* BuildFrame(const ControlDesign& row) {
+        Frame& frame = m_window.Frame1;
+        frame.setParent(&m_window);
+        frame.setObjectName(row.name.toString());
+        frame.SetCaption(row.text.toString());
+        if (const auto colour = BackColor(row)) {
+            frame.SetBackColor(*colour);
+        }
+        m_containers.emplace(row.name.toString(), &frame);
+        return &frame;
     }
-    created->setHidden(!row.visible);
-    return created;
+
+    QWidget* BuildControl(const ControlDesign& row, QWidget* parent) {
+        const auto colour = BackColor(row);
+        switch (row.kind) {
+        case ControlKind::PictureBox: {
+            PictureBox& box =
+                row.index >= 0 ? m_window.Picture1.Load(row.index, parent) : m_window.Picture2;
+            if (row.index < 0) {
+                box.setParent(parent);
+                box.setObjectName(row.name.toString());
+            }
+            if (colour) {
+                box.SetBackColor(*colour);
+            }
+            box.setGeometry(Geometry(row));
+            if (row.content == Content::EmblemImage) {
+                box.SetPicture(Catalogue::Emblem(row.index, m_devicePixelRatio));
+            }
+            box.SetAutoSize(row.autoSize);
+            return &box;
+        }
+        case ControlKind::ListBox: {
+            ListBox& list = m_window.List1.Load(row.index, parent);
+            list.SetSorted(row.sorted);
+            list.SetRowHeight(m_design.listRowHeight);
+            if (row.content == Content::BrandNames) {
+                for (const CatalogueEntry& entry : Catalogue::Entries()) {
+                    list.AddItem(entry.brandName.toString());
+                }
+            }
+            return &list;
+        }
+        case ControlKind::CommandButton: {
+            CommandButton& button = m_window.Command1.Load(row.index, parent);
+            button.SetCaption(row.text.toString());
+            if (colour) {
+                button.SetBackColor(*colour);
+            }
+            return &button;
+        }
+        case ControlKind::TextBox: {
+            TextBox& box = m_window.Text1.Load(row.index, parent);
+            box.SetText(row.content == Content::Statement ? m_design.Statement()
+                                                          : row.text.toString());
+            return &box;
+        }
+        case ControlKind::Label: {
+            Label& label = m_window.Label1.Load(row.index, parent);
+            label.SetCaption(row.text.toString());
+            if (colour) {
+                label.SetBackColor(*colour);
+            }
+            return &label;
+        }
+        case ControlKind::Frame:
+            break; // built before every other control
+        }
+        Q_UNREACHABLE();
+        return nullptr;
+    }
+
+    void Place(const ControlDesign& row, QWidget* control) {
+        // A picture box was placed before its picture, which may size it.
+        if (row.kind != ControlKind::PictureBox) {
+            control->setGeometry(Geometry(row));
+        }
+        control->setHidden(!row.visible);
+        m_byTabIndex.emplace(row.tabIndex, control);
+        m_byStackingPlace.emplace(-row.stackingPlace, control);
+    }
+
+    const WindowDesign& m_design;
+    Varnolis& m_window;
+    qreal m_devicePixelRatio;
+    std::map<QString, QWidget*> m_containers;
+    std::map<int, QWidget*> m_byTabIndex;
+    std::multimap<int, QWidget*> m_byStackingPlace;
+};
+
+} // namespace
+
+void WindowBuilder::Build(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio) {
+    Builder(design, window, devicePixelRatio).Build();
 }

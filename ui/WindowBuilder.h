@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/ControlDesign.h"
-#include "ui/WindowControls.h"
+#include "ui/WindowDesign.h"
 
-#include <memory>
-#include <span>
+class Varnolis;
 
-// Turns the window's design into the window: every control with its place,
+// Turns a window's design into the window: every control with its place,
 // size, colours, texts and flags, stacked and in focus order as designed.
-class WindowBuilder {
-public:
-    // Builds into controls and returns the window, which owns every control.
-    // devicePixelRatio chooses the emblem images: above 1, the
-    // double-resolution ones.
-    static std::unique_ptr<Form> Build(std::span<const ControlDesign> design,
-                                       WindowControls& controls, qreal devicePixelRatio);
+namespace WindowBuilder {
 
-private:
-    static QWidget* Create(const ControlDesign& row, QWidget* parent, WindowControls& controls,
-                           qreal devicePixelRatio);
-};
+// devicePixelRatio chooses the emblem images: above 1, the double-resolution
+// ones.
+void Build(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio);
+
+} // namespace WindowBuilder

@@ -88,7 +88,7 @@ ModelRun::Outcome ModelRun::Play(quint32 seed, qint64 steps,
     const UnacceptedEventsQuiet quiet;
     const OneLetterSearches oneLetter;
     ShownWindow shown;
-    GameModel model(EmblemSizes(), WindowDesign::Statement());
+    GameModel model(EmblemSizes(), VarnolisDesign.Statement());
     RandomPupil pupil(*shown.window, model, seed);
     std::deque<QString> recent;
 

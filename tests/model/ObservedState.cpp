@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ObservedState.h"
 
-GameState ObservedState::Read(const VarnolisWindow& window) {
-    const WindowControls& controls = window.Controls();
+GameState ObservedState::Read(const Varnolis& window) {
+    const Varnolis& controls = window;
     GameState state;
 
     const ListBox& list = controls.List1(0);
@@ -11,13 +11,14 @@ GameState ObservedState::Read(const VarnolisWindow& window) {
     }
     state.selectedBrand = list.List(list.ListIndex());
 
-    for (const auto& [index, emblem] : controls.Picture1) {
-        if (emblem->Visible()) {
+    for (int index = 0; const PictureBox& emblem : controls.Picture1) {
+        if (emblem.Visible()) {
             state.shownEmblems << index;
         }
+        ++index;
     }
 
-    const PictureBox& box = *controls.Picture2;
+    const PictureBox& box = controls.Picture2;
     state.boxColor = box.BackColor().rgba();
     state.boxImage = ImageOfFramedBox(window);
     state.boxSize = box.size();
@@ -34,24 +35,25 @@ GameState ObservedState::Read(const VarnolisWindow& window) {
     return state;
 }
 
-int ObservedState::ImageOfFramedBox(const VarnolisWindow& window) {
-    const WindowControls& controls = window.Controls();
-    const QPixmap shown = controls.Picture2->Picture();
+int ObservedState::ImageOfFramedBox(const Varnolis& window) {
+    const QPixmap shown = window.Picture2.Picture();
     if (shown.isNull()) {
         return GameState::NoImage;
     }
     // The framed box is given the emblem's own pixmap, which shares its data;
     // comparing pixels is the slow way for a copy that does not.
-    for (const auto& [index, emblem] : controls.Picture1) {
-        if (emblem->Picture().cacheKey() == shown.cacheKey()) {
+    for (int index = 0; const PictureBox& emblem : window.Picture1) {
+        if (emblem.Picture().cacheKey() == shown.cacheKey()) {
             return index;
         }
+        ++index;
     }
     const QImage pixels = shown.toImage();
-    for (const auto& [index, emblem] : controls.Picture1) {
-        if (emblem->Picture().toImage() == pixels) {
+    for (int index = 0; const PictureBox& emblem : window.Picture1) {
+        if (emblem.Picture().toImage() == pixels) {
             return index;
         }
+        ++index;
     }
     return GameState::OtherImage;
 }

@@ -55,7 +55,7 @@ QString WidgetName(const QWidget* widget) {
 
 } // namespace
 
-RandomPupil::RandomPupil(VarnolisWindow& window, GameModel& model, quint32 seed)
+RandomPupil::RandomPupil(Varnolis& window, GameModel& model, quint32 seed)
     : m_window(window), m_model(model), m_random(seed) {}
 
 void RandomPupil::Step() {
@@ -162,7 +162,7 @@ void RandomPupil::SelectWithMouse(const QString& brand, Mouse how) {
     } else {
         Count(QStringLiteral("brand by mouse: %1").arg(MouseName(int(how))));
     }
-    ListBox& list = m_window.Controls().List1(0);
+    ListBox& list = m_window.List1(0);
     const QList<QListWidgetItem*> found = list.findItems(brand, Qt::MatchExactly);
     if (found.isEmpty()) {
         throw std::logic_error("the brand to select is not in the window's list");
@@ -171,7 +171,7 @@ void RandomPupil::SelectWithMouse(const QString& brand, Mouse how) {
     list.scrollToItem(found.first());
     QWidget* viewport = list.viewport();
     const QRect item = list.visualItemRect(found.first()) & viewport->rect();
-    const QRect area(viewport->mapTo(&m_window.Window(), item.topLeft()), item.size());
+    const QRect area(viewport->mapTo(&m_window, item.topLeft()), item.size());
     const std::optional<QPoint> point = PointIn(area, *viewport, true);
     if (!point) {
         throw std::logic_error("no point of the brand's entry takes a click");
@@ -183,7 +183,7 @@ void RandomPupil::SelectWithMouse(const QString& brand, Mouse how) {
 void RandomPupil::SelectWithKeys(const QString& brand, KeyWay way) {
     Note(QStringLiteral("select %1 with the keyboard:").arg(brand));
     Count(QStringLiteral("brand by keys: %1").arg(WayName(int(way))));
-    ListBox& list = m_window.Controls().List1(0);
+    ListBox& list = m_window.List1(0);
     const QList<QListWidgetItem*> found = list.findItems(brand, Qt::MatchExactly);
     if (found.isEmpty()) {
         throw std::logic_error("the brand to select is not in the window's list");
@@ -239,7 +239,7 @@ void RandomPupil::SelectWithKeys(const QString& brand, KeyWay way) {
 }
 
 bool RandomPupil::ClickEmblem(int emblem, Mouse how) {
-    PictureBox& box = m_window.Controls().Picture1(qint16(emblem));
+    PictureBox& box = m_window.Picture1(qint16(emblem));
     const std::optional<QPoint> point = PointReaching(box, true);
     if (!point) {
         return false;
@@ -266,7 +266,7 @@ bool RandomPupil::ClickAnyEmblem() {
 }
 
 void RandomPupil::PressButton(int button, Press how) {
-    CommandButton& command = m_window.Controls().Command1(qint16(button));
+    CommandButton& command = m_window.Command1(qint16(button));
     Note(QStringLiteral("press %1").arg(command.Caption()));
     Count(QStringLiteral("%1: %2").arg(command.Caption(), PressName(int(how))));
     int presses = 1;
@@ -298,7 +298,7 @@ bool RandomPupil::ClickWhereAnEmblemWas() {
     }
     const int emblem = OneOf(hidden);
     const std::optional<QPoint> point =
-        BackgroundPointIn(m_window.Controls().Picture1(qint16(emblem)).geometry());
+        BackgroundPointIn(m_window.Picture1(qint16(emblem)).geometry());
     if (!point) {
         return false;
     }
@@ -309,12 +309,12 @@ bool RandomPupil::ClickWhereAnEmblemWas() {
 }
 
 void RandomPupil::ClickIdleControl() {
-    const WindowControls& controls = m_window.Controls();
+    const Varnolis& controls = m_window;
     // The statement's scroll bar and viewport count as the statement.
     const std::array<std::pair<const QWidget*, bool>, 4> idle{{
         {&controls.Label1(0), true},
-        {controls.Frame1, true},
-        {controls.Picture2, true},
+        {&controls.Frame1, true},
+        {&controls.Picture2, true},
         {&controls.Text1(0), false},
     }};
     const auto& [control, exactly] = idle[size_t(Uniform(0, int(idle.size()) - 1))];
@@ -339,7 +339,7 @@ void RandomPupil::KeysOnEmblem() {
         Qt::Key_Z,      Qt::Key_1,        Qt::Key_F2,
     };
     const int emblem = OneOf(shown);
-    PictureBox& box = m_window.Controls().Picture1(qint16(emblem));
+    PictureBox& box = m_window.Picture1(qint16(emblem));
     box.setFocus(Qt::TabFocusReason);
     Note(QStringLiteral("keys on the focused emblem %1:").arg(emblem));
     Count(QStringLiteral("keys on an emblem"));
@@ -351,7 +351,7 @@ void RandomPupil::KeysOnEmblem() {
 }
 
 void RandomPupil::ClickListBackground() {
-    ListBox& list = m_window.Controls().List1(0);
+    ListBox& list = m_window.List1(0);
     QWidget* viewport = list.viewport();
     const int count = list.count();
     const int below = count == 0 ? 0 : list.visualItemRect(list.item(count - 1)).bottom() + 1;
@@ -364,7 +364,7 @@ void RandomPupil::ClickListBackground() {
         return;
     }
     const QRect empty(0, below, viewport->width(), viewport->height() - below);
-    const QRect area(viewport->mapTo(&m_window.Window(), empty.topLeft()), empty.size());
+    const QRect area(viewport->mapTo(&m_window, empty.topLeft()), empty.size());
     if (const std::optional<QPoint> point = PointIn(area, *viewport, true)) {
         Note(QStringLiteral("the brand list below its last entry"));
         Count(QStringLiteral("the brand list below its last entry"));
@@ -375,7 +375,7 @@ void RandomPupil::ClickListBackground() {
 }
 
 void RandomPupil::KeysOnEmptyList() {
-    ListBox& list = m_window.Controls().List1(0);
+    ListBox& list = m_window.List1(0);
     if (list.count() != 0) {
         throw std::logic_error("the brand list is not empty");
     }
@@ -395,7 +395,7 @@ void RandomPupil::KeysOnEmptyList() {
 }
 
 std::optional<QPoint> RandomPupil::PointReaching(const QWidget& control, bool exactly) {
-    QWidget& form = m_window.Window();
+    QWidget& form = m_window;
     QRect area(control.mapTo(&form, QPoint(0, 0)), control.size());
     for (const QWidget* parent = control.parentWidget(); parent != nullptr && parent != &form;
          parent = parent->parentWidget()) {
@@ -406,7 +406,7 @@ std::optional<QPoint> RandomPupil::PointReaching(const QWidget& control, bool ex
 
 std::optional<QPoint> RandomPupil::PointIn(const QRect& place, const QWidget& control,
                                            bool exactly) {
-    QWidget& form = m_window.Window();
+    QWidget& form = m_window;
     const QRect area = place & form.rect();
     if (area.isEmpty()) {
         return std::nullopt;
@@ -441,7 +441,7 @@ std::optional<QPoint> RandomPupil::PointIn(const QRect& place, const QWidget& co
 }
 
 std::optional<QPoint> RandomPupil::BackgroundPointIn(const QRect& place) {
-    QWidget& form = m_window.Window();
+    QWidget& form = m_window;
     const QRect area = place & form.rect();
     if (area.isEmpty()) {
         return std::nullopt;
@@ -456,7 +456,7 @@ std::optional<QPoint> RandomPupil::BackgroundPointIn(const QRect& place) {
 }
 
 void RandomPupil::ClickAt(QPoint point, Mouse how) {
-    QWidget& form = m_window.Window();
+    QWidget& form = m_window;
     QWidget* target = form.childAt(point);
     if (target == nullptr) {
         target = &form;
@@ -487,7 +487,7 @@ void RandomPupil::ClickAt(QPoint point, Mouse how) {
 
 void RandomPupil::KeyOnList(Qt::Key key) {
     Note(KeyName(key));
-    QTest::keyClick(&m_window.Controls().List1(0), key);
+    QTest::keyClick(&m_window.List1(0), key);
 }
 
 void RandomPupil::LetterOnList(QChar letter) {
@@ -502,8 +502,8 @@ void RandomPupil::LetterOnList(QChar letter) {
         }
     }
     Note(QString(letter));
-    QTest::sendKeyEvent(QTest::Click, &m_window.Controls().List1(0),
-                        Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &m_window.List1(0), Qt::Key(letter.toUpper().unicode()),
+                        QString(letter), Qt::NoModifier);
     m_sinceLetter.start();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "GameModel.h"
-#include "ui/VarnolisWindow.h"
+#include "ui/Varnolis.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -17,7 +17,7 @@
 // the rest are mistakes and idle clicks, so that games run to the end.
 class RandomPupil {
 public:
-    RandomPupil(VarnolisWindow& window, GameModel& model, quint32 seed);
+    RandomPupil(Varnolis& window, GameModel& model, quint32 seed);
 
     // Plays one gesture; Action() then says what it was.
     void Step();
@@ -72,7 +72,7 @@ private:
     void Note(const QString& detail);
     void Count(const QString& kind);
 
-    VarnolisWindow& m_window;
+    Varnolis& m_window;
     GameModel& m_model;
     std::mt19937 m_random;
     QString m_action;

@@ -37,19 +37,17 @@ constexpr int DecodedWell = 43;
 struct SmallForm {
     SmallForm() {
         window.setLayout(new QVBoxLayout);
-        auto* list = new ListBox(&window);
+        ListBox& list = List1.Load(0, &window);
         for (const char* name : {"Audi", "BMW", "Seat"}) {
-            list->AddItem(QString::fromLatin1(name));
+            list.AddItem(QString::fromLatin1(name));
         }
-        List1.Add(0, list);
-        auto* button = new CommandButton(&window);
-        button->SetCaption(QStringLiteral("Провери"));
-        Command1.Add(0, button);
+        CommandButton& button = Command1.Load(0, &window);
+        button.SetCaption(QStringLiteral("Провери"));
         for (qint16 i = 0; i < 26; ++i) {
-            Picture1.Add(i, new PictureBox(&window));
+            Picture1.Load(i, &window);
         }
-        window.layout()->addWidget(list);
-        window.layout()->addWidget(button);
+        window.layout()->addWidget(&list);
+        window.layout()->addWidget(&button);
     }
 
     QWidget window;

@@ -3,30 +3,30 @@
 
 #include <QTest>
 
-GameDriver::GameDriver(VarnolisWindow& window) : m_window(window) {}
+GameDriver::GameDriver(Varnolis& window) : m_window(window) {}
 
 ListBox& GameDriver::BrandList() const {
-    return m_window.Controls().List1(0);
+    return m_window.List1(0);
 }
 
 PictureBox& GameDriver::Emblem(int index) const {
-    return m_window.Controls().Picture1(qint16(index));
+    return m_window.Picture1(qint16(index));
 }
 
 PictureBox& GameDriver::FramedBox() const {
-    return *m_window.Controls().Picture2;
+    return m_window.Picture2;
 }
 
 CommandButton& GameDriver::CheckButton() const {
-    return m_window.Controls().Command1(0);
+    return m_window.Command1(0);
 }
 
 CommandButton& GameDriver::ClearButton() const {
-    return m_window.Controls().Command1(1);
+    return m_window.Command1(1);
 }
 
 TextBox& GameDriver::Statement() const {
-    return m_window.Controls().Text1(0);
+    return m_window.Text1(0);
 }
 
 void GameDriver::PickBrandWithMouse(const QString& name, Qt::KeyboardModifiers modifiers) {
@@ -100,10 +100,11 @@ QString GameDriver::SelectedBrand() const {
 
 QList<int> GameDriver::ShownEmblems() const {
     QList<int> shown;
-    for (const auto& [index, emblem] : m_window.Controls().Picture1) {
-        if (emblem->Visible()) {
+    for (int index = 0; const PictureBox& emblem : m_window.Picture1) {
+        if (emblem.Visible()) {
             shown << index;
         }
+        ++index;
     }
     return shown;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/VarnolisWindow.h"
+#include "ui/Varnolis.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@
 // widgets, never calls to the handlers. Reads back what the pupil sees.
 class GameDriver {
 public:
-    explicit GameDriver(VarnolisWindow& window);
+    explicit GameDriver(Varnolis& window);
 
     ListBox& BrandList() const;
     PictureBox& Emblem(int index) const;
@@ -38,5 +38,5 @@ public:
     QList<int> ShownEmblems() const;
 
 private:
-    VarnolisWindow& m_window;
+    Varnolis& m_window;
 };

@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-ShownWindow::ShownWindow() : window(std::make_unique<VarnolisWindow>()), driver(*window) {
+ShownWindow::ShownWindow() : window(std::make_unique<Varnolis>()), driver(*window) {
     window->Show();
-    if (!QTest::qWaitForWindowExposed(&window->Window())) {
+    if (!QTest::qWaitForWindowExposed(&*window)) {
         qFatal("the window was not shown");
     }
 }

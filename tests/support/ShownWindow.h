@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/support/GameDriver.h"
-#include "ui/VarnolisWindow.h"
+#include "ui/Varnolis.h"
 
 #include <memory>
 
@@ -10,6 +10,6 @@
 struct ShownWindow {
     ShownWindow();
 
-    std::unique_ptr<VarnolisWindow> window;
+    std::unique_ptr<Varnolis> window;
     GameDriver driver;
 };

@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/FormControls.h"
+#include "platform/ControlArray.h"
+#include "platform/ListBox.h"
 #include "platform/NumericVariant.h"
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
 
 #include <QColor>
 
 // The matching game: the window's two picks and its event handlers. The
 // pupil picks a brand in the brand list and clicks an emblem; "Провери"
-// judges the pair, "Чисти" restores the starting board.
-class VarnolisForm {
+// judges the pair, "Чисти" restores the starting board. The game works on
+// controls that the window owns:
+// - List1: 0 the brand list, 1 the master list, 2 the index list;
+// - Picture1: the emblem pictures, one per catalogue entry;
+// - Picture2: the framed box, with the emblem picked last and the verdict;
+// - Text1: 0 the statement of the exercise.
+class MatchingGame {
 public:
     // The verdict colours of the framed box.
-    static inline const QColor CorrectColor{0, 255, 0};
-    static inline const QColor WrongColor{255, 0, 0};
-    static inline const QColor RestartColor{0, 0, 255};
+    static constexpr QColor CorrectColor{0, 255, 0};
+    static constexpr QColor WrongColor{255, 0, 0};
+    static constexpr QColor RestartColor{0, 0, 255};
 
-    explicit VarnolisForm(const FormControls& controls);
+    MatchingGame(ControlArray<ListBox>& List1, ControlArray<PictureBox>& Picture1,
+                 PictureBox& Picture2, ControlArray<TextBox>& Text1);
 
     // The brand picked last, as its emblem index: the integer -1 for none,
     // otherwise a whole double from 0.0 to 25.0.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "VarnolisForm.h"
+#include "MatchingGame.h"
 
 #include "platform/Conversions.h"
 
@@ -16,11 +16,11 @@ constexpr qint16 ClearButton = 1;
 constexpr qint16 Statement = 0;
 } // namespace
 
-VarnolisForm::VarnolisForm(const FormControls& controls)
-    : List1(controls.List1), Picture1(controls.Picture1), Picture2(controls.Picture2),
-      Text1(controls.Text1) {}
+MatchingGame::MatchingGame(ControlArray<ListBox>& List1, ControlArray<PictureBox>& Picture1,
+                           PictureBox& Picture2, ControlArray<TextBox>& Text1)
+    : List1(List1), Picture1(Picture1), Picture2(Picture2), Text1(Text1) {}
 
-void VarnolisForm::Form_Load() {
+void MatchingGame::Form_Load() {
     List1(IndexList).Clear();
     List1(BrandList).Clear();
     const int N = List1(MasterList).ListCount();
@@ -34,7 +34,7 @@ void VarnolisForm::Form_Load() {
     PickedBrand = qint16(-1);
 }
 
-void VarnolisForm::List1_Click(qint16 Index) {
+void MatchingGame::List1_Click(qint16 Index) {
     if (Index > 0) {
         return;
     }
@@ -50,12 +50,12 @@ void VarnolisForm::List1_Click(qint16 Index) {
     }
 }
 
-void VarnolisForm::Picture1_Click(qint16 Index) {
+void MatchingGame::Picture1_Click(qint16 Index) {
     Picture2.SetPicture(Picture1(Index).Picture());
     PickedEmblem = Index;
 }
 
-void VarnolisForm::Command1_Click(qint16 Index) {
+void MatchingGame::Command1_Click(qint16 Index) {
     switch (Index) {
     case CheckButton:
         CheckMatch();
@@ -69,7 +69,7 @@ void VarnolisForm::Command1_Click(qint16 Index) {
     }
 }
 
-void VarnolisForm::CheckMatch() {
+void MatchingGame::CheckMatch() {
     if (PickedEmblem < 0 || PickedBrand < 0) {
         return;
     }
@@ -85,7 +85,7 @@ void VarnolisForm::CheckMatch() {
     PickedEmblem = -1;
 }
 
-void VarnolisForm::RestartQuiz() {
+void MatchingGame::RestartQuiz() {
     Picture2.SetPicture(QPixmap());
     List1(BrandList).Clear();
     List1(IndexList).Clear();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Varnolis.h"
+
+#include "catalogue/Catalogue.h"
+#include "platform/EventHandler.h"
+#include "ui/Accessibility.h"
+#include "ui/WindowBuilder.h"
+
+#include <QWindow>
+
+Varnolis::Varnolis(const WindowDesign& design) : m_emblemRatio(devicePixelRatioF()) {
+    WindowBuilder::Build(design, *this, m_emblemRatio);
+    // The design connects exactly these four handlers.
+    OnLoad([this] { m_game.Form_Load(); });
+    List1.OnClick([this](qint16 index) { m_game.List1_Click(index); });
+    Picture1.OnClick([this](qint16 index) { m_game.Picture1_Click(index); });
+    Command1.OnClick([this](qint16 index) { m_game.Command1_Click(index); });
+    Accessibility::Describe(*this);
+}
+
+void Varnolis::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // The emblems were decoded for the screen the window was built on; the
+    // one it opens on, or moves to later, may be scaled otherwise.
+    const auto followScreen = [this] {
+        EventHandler::Call([this] { ShowEmblemsFor(devicePixelRatioF()); });
+    };
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, followScreen, Qt::UniqueConnection);
+    }
+    followScreen();
+}
+
+void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {
+    if (qFuzzyCompare(devicePixelRatio, m_emblemRatio)) {
+        return;
+    }
+    m_emblemRatio = devicePixelRatio;
+    qint16 index = 0;
+    for (PictureBox& emblem : Picture1) {
+        const QPixmap picture = Catalogue::Emblem(index++, devicePixelRatio);
+        // The framed box shows the emblem picked last: the same image.
+        if (Picture2.HasPicture() && Picture2.Picture().cacheKey() == emblem.Picture().cacheKey()) {
+            Picture2.SetPicture(picture);
+        }
+        emblem.SetPicture(picture);
+    }
+}
