@@ -7,8 +7,9 @@
 
 // A control's colour held in one role of its palette: the back colour of a
 // window, frame or label, the face of a button.
-class PaletteColor {
-public:
-    static QColor Of(const QWidget& control, QPalette::ColorRole role);
-    static void Set(QWidget& control, QPalette::ColorRole role, const QColor& color);
-};
+namespace PaletteColor {
+
+QColor Of(const QWidget& control, QPalette::ColorRole role);
+void Set(QWidget& control, QPalette::ColorRole role, const QColor& color);
+
+} // namespace PaletteColor

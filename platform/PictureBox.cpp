@@ -32,13 +32,6 @@ void PictureBox::SetAutoSize(bool autoSize) {
     }
 }
 
-QSize PictureBox::sizeHint() const {
-    if (HasPicture()) {
-        return PictureSize() + QSize(2 * BorderWidth, 2 * BorderWidth);
-    }
-    return size();
-}
-
 QSize PictureBox::PictureSize() const {
     return (QSizeF(m_picture.size()) / m_picture.devicePixelRatio()).toSize();
 }

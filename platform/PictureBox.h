@@ -31,8 +31,6 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize);
 
-    QSize sizeHint() const override;
-
 Q_SIGNALS:
     // A left-button press and release inside the box.
     void Click();

@@ -8,8 +8,8 @@ QString Compose(const QString& control, const QString& operation, const QString&
 } // namespace
 
 RuntimeError::RuntimeError(const QString& control, const QString& operation, const QString& problem)
-    : std::runtime_error(Compose(control, operation, problem).toStdString()), m_control(control),
-      m_operation(operation), m_message(Compose(control, operation, problem)) {}
+    : std::runtime_error(Compose(control, operation, problem).toStdString()),
+      m_message(Compose(control, operation, problem)) {}
 
 RuntimeError RuntimeError::IndexOutOfRange(const QString& control, const QString& operation,
                                            qint64 index, qint64 first, qint64 last) {

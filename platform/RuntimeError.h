@@ -5,22 +5,20 @@
 #include <QtGlobal>
 #include <stdexcept>
 
-// A control operation that cannot be carried out. Nothing in the game catches
-// it: the program's top level shows the message and ends.
+// A control operation that cannot be carried out. No handler catches it: it
+// is caught where the forms layer called the handler (EventHandler::Call),
+// shown, and the program ends.
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(const QString& control, const QString& operation, const QString& problem);
 
+    // "control.operation: problem", e.g. "List1(0).RemoveItem: индексът 30 ...".
     QString Message() const { return m_message; }
-    QString Control() const { return m_control; }
-    QString Operation() const { return m_operation; }
 
     // The common case: an index outside first..last.
     static RuntimeError IndexOutOfRange(const QString& control, const QString& operation,
                                         qint64 index, qint64 first, qint64 last);
 
 private:
-    QString m_control;
-    QString m_operation;
     QString m_message;
 };

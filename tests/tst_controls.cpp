@@ -184,8 +184,6 @@ private Q_SLOTS:
             operation(list);
             QFAIL("no run-time error");
         } catch (const RuntimeError& error) {
-            QCOMPARE(error.Control(), QStringLiteral("List1(0)"));
-            QCOMPARE(error.Operation(), operationName);
             QVERIFY2(error.Message().contains(QStringLiteral("List1(0).") + operationName),
                      qPrintable(error.Message()));
             QVERIFY2(error.Message().contains(badValue), qPrintable(error.Message()));
