@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace Catalogue {
+
 namespace {
 
 using enum ChromaSampling;
@@ -44,11 +46,11 @@ constexpr std::array<CatalogueEntry, 26> Brands{{
 
 } // namespace
 
-std::span<const CatalogueEntry> Catalogue::Entries() {
+std::span<const CatalogueEntry> Entries() {
     return Brands;
 }
 
-const CatalogueEntry& Catalogue::Entry(qint16 emblemIndex) {
+const CatalogueEntry& Entry(qint16 emblemIndex) {
     if (emblemIndex < 0 || emblemIndex >= qint16(Brands.size())) {
         throw RuntimeError::IndexOutOfRange(QStringLiteral("Catalogue"), QStringLiteral("Entry"),
                                             emblemIndex, 0, qint64(Brands.size()) - 1);
@@ -56,13 +58,15 @@ const CatalogueEntry& Catalogue::Entry(qint16 emblemIndex) {
     return Brands[size_t(emblemIndex)];
 }
 
-QPixmap Catalogue::Emblem(qint16 emblemIndex, qreal devicePixelRatio) {
+QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio) {
     const CatalogueEntry& entry = Entry(emblemIndex);
     const bool doubleResolution = devicePixelRatio > 1.0;
     return EmblemDecoder::Decode(entry.ImagePath(doubleResolution), entry.brandName.toString(),
                                  doubleResolution ? 2.0 : 1.0);
 }
 
-QIcon Catalogue::WindowIcon() {
+QIcon WindowIcon() {
     return QIcon(QStringLiteral(":/varnolis.ico"));
 }
+
+} // namespace Catalogue

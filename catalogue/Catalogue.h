@@ -9,15 +9,16 @@
 
 // The 26 brands and their emblems, in catalogue order, built into the
 // program. The emblem index of a brand is its position here.
-class Catalogue {
-public:
-    static std::span<const CatalogueEntry> Entries();
-    static const CatalogueEntry& Entry(qint16 emblemIndex);
+namespace Catalogue {
 
-    // The emblem of an entry, decoded from the compiled-in image that suits
-    // the device pixel ratio: the double-resolution one above 1.
-    static QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio);
+std::span<const CatalogueEntry> Entries();
+const CatalogueEntry& Entry(qint16 emblemIndex);
 
-    // The hamburger icon of the window and the program.
-    static QIcon WindowIcon();
-};
+// The emblem of an entry, decoded from the compiled-in image that suits the
+// device pixel ratio: the double-resolution one above 1.
+QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio);
+
+// The hamburger icon of the window and the program.
+QIcon WindowIcon();
+
+} // namespace Catalogue

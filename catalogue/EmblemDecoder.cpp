@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+namespace EmblemDecoder {
+
 namespace {
 // A JPEG whose data stops short still decodes in Qt, as a grey-filled
 // picture with only a warning; whole data runs from SOI to EOI.
@@ -15,8 +17,7 @@ bool IsWhole(const QByteArray& data) {
 }
 } // namespace
 
-QPixmap EmblemDecoder::Decode(const QString& path, const QString& brandName,
-                              qreal devicePixelRatio) {
+QPixmap Decode(const QString& path, const QString& brandName, qreal devicePixelRatio) {
     const auto fail = [&](const QString& why) {
         return RuntimeError(
             QStringLiteral("Емблема „%1“").arg(brandName), QStringLiteral("Picture"),
@@ -41,3 +42,5 @@ QPixmap EmblemDecoder::Decode(const QString& path, const QString& brandName,
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }
+
+} // namespace EmblemDecoder

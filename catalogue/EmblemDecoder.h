@@ -6,9 +6,10 @@
 
 // Turns an emblem's compiled-in JPEG data into a picture. Data that does not
 // decode is a run-time error naming the emblem, never a blank picture.
-class EmblemDecoder {
-public:
-    // path: a resource path; brandName names the emblem in the error;
-    // devicePixelRatio: 2 for a double-resolution image.
-    static QPixmap Decode(const QString& path, const QString& brandName, qreal devicePixelRatio);
-};
+namespace EmblemDecoder {
+
+// path: a resource path; brandName names the emblem in the error;
+// devicePixelRatio: 2 for a double-resolution image.
+QPixmap Decode(const QString& path, const QString& brandName, qreal devicePixelRatio);
+
+} // namespace EmblemDecoder
