@@ -5,12 +5,6 @@
 #include <QStringView>
 #include <QtGlobal>
 
-// How an emblem's JPEG data samples its colour.
-enum class ChromaSampling {
-    Subsampled420, // Y 2 x 2, Cb and Cr 1 x 1
-    Full444,       // every component 1 x 1
-};
-
 // One brand of the catalogue. Its emblem index is its place in catalogue
 // order and the Index of the emblem picture that shows it.
 struct CatalogueEntry {
@@ -19,11 +13,7 @@ struct CatalogueEntry {
     // The emblem's image in the resources, without extension; "@2x" after
     // it names the double-resolution image.
     QStringView imageName;
-    int width;  // pixels
-    int height; // pixels
-    ChromaSampling sampling;
 
-    QString IndexText() const { return QString::number(emblemIndex); }
     QString ImagePath(bool doubleResolution) const {
         return QStringLiteral(":/emblems/%1%2.jpg")
             .arg(imageName, doubleResolution ? QStringLiteral("@2x") : QString());

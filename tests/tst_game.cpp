@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Picking an emblem, judging a pair and starting again, as a pupil plays.
 #include "catalogue/Catalogue.h"
+#include "tests/support/CatalogueFacts.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QRandomGenerator>
@@ -229,13 +230,13 @@ private Q_SLOTS:
         QFETCH(int, emblem);
         ShownWindow shown;
         shown.driver.ClickEmblem(emblem);
-        const CatalogueEntry& entry = Catalogue::Entry(qint16(emblem));
-        QCOMPARE(shown.driver.FramedBox().size(), QSize(entry.width + 4, entry.height + 4));
+        const QSize boxed = CatalogueFacts::Emblem(emblem).Size() + QSize(4, 4);
+        QCOMPARE(shown.driver.FramedBox().size(), boxed);
         // An empty box keeps the size it had.
         shown.driver.PickBrandWithMouse(u"Seat"_s);
         shown.driver.PressCheck();
         QVERIFY(!shown.driver.FramedBox().HasPicture());
-        QCOMPARE(shown.driver.FramedBox().size(), QSize(entry.width + 4, entry.height + 4));
+        QCOMPARE(shown.driver.FramedBox().size(), boxed);
     }
 
     void wholeGameInAShuffledOrder() {

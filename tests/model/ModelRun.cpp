@@ -4,8 +4,8 @@
 #include "GameModel.h"
 #include "ObservedState.h"
 #include "RandomPupil.h"
-#include "catalogue/Catalogue.h"
 #include "platform/RuntimeError.h"
+#include "tests/support/CatalogueFacts.h"
 #include "tests/support/ShownWindow.h"
 #include "ui/WindowDesign.h"
 
@@ -60,8 +60,8 @@ private:
 
 std::array<QSize, GameModel::BrandCount> EmblemSizes() {
     std::array<QSize, GameModel::BrandCount> sizes;
-    for (const CatalogueEntry& entry : Catalogue::Entries()) {
-        sizes[size_t(entry.emblemIndex)] = QSize(entry.width, entry.height);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        sizes[i] = CatalogueFacts::Emblem(int(i)).Size();
     }
     return sizes;
 }
