@@ -10,11 +10,10 @@ namespace Conversions {
 // leading blank: 0 -> "0", 25 -> "25".
 QString CStr(int value);
 
-// The leading number of a text as a double. Blanks, tabs and line feeds are
-// skipped wherever they stand; a sign, digits, a decimal point and an
-// exponent (E or D) are read up to the first character that cannot continue
-// the number. "&H" and "&O" prefixes read hexadecimal and octal integers.
-// A text without a leading number gives 0.
+// The leading decimal number of a text as a double. Blanks, tabs and line
+// ends are skipped wherever they stand; a sign, digits, a decimal point and
+// an exponent (E followed by digits) are read up to the first character that
+// cannot continue the number. A text without a leading number gives 0.
 double Val(const QString& text);
 
 // Text equality as the runtime compares: code unit by code unit,

@@ -32,13 +32,14 @@ private Q_SLOTS:
         QTest::newRow("stops at a letter") << QStringLiteral("25abc") << 25.0;
         QTest::newRow("decimal point") << QStringLiteral("2.5") << 2.5;
         QTest::newRow("exponent") << QStringLiteral("1.5E2") << 150.0;
-        QTest::newRow("D exponent") << QStringLiteral("2d1") << 20.0;
         QTest::newRow("exponent without digits ignored") << QStringLiteral("7e") << 7.0;
         QTest::newRow("sign") << QStringLiteral("-3") << -3.0;
-        QTest::newRow("hexadecimal") << QStringLiteral("&H1F") << 31.0;
-        QTest::newRow("octal") << QStringLiteral("&O17") << 15.0;
+        QTest::newRow("plus sign") << QStringLiteral("+4") << 4.0;
+        QTest::newRow("no second sign") << QStringLiteral("--4") << 0.0;
         QTest::newRow("empty") << QString() << 0.0;
         QTest::newRow("no number") << QStringLiteral("Audi") << 0.0;
+        QTest::newRow("a word, not infinity") << QStringLiteral("Infinity") << 0.0;
+        QTest::newRow("a word, not a NaN") << QStringLiteral("nan") << 0.0;
         QTest::newRow("lone point") << QStringLiteral(".") << 0.0;
         QTest::newRow("comma is not a decimal point") << QStringLiteral("2,5") << 2.0;
     }
