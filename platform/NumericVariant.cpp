@@ -27,16 +27,6 @@ qint16 NumericVariant::ToInteger() const {
     return static_cast<qint16>(value);
 }
 
-QString NumericVariant::ToString() const {
-    if (IsEmpty()) {
-        return QStringLiteral("Empty");
-    }
-    if (IsInteger()) {
-        return QStringLiteral("Integer %1").arg(std::get<qint16>(m_value));
-    }
-    return QStringLiteral("Double %1").arg(std::get<double>(m_value), 0, 'g', 17);
-}
-
 bool operator==(const NumericVariant& a, const NumericVariant& b) {
     if (a.IsEmpty() || b.IsEmpty()) {
         return a.IsEmpty() && b.IsEmpty();

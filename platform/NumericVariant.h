@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 #include <compare>
 #include <variant>
@@ -23,7 +22,6 @@ public:
     // Rounds as a conversion to a 16-bit integer does (half to even);
     // a value outside the 16-bit range is an overflow error.
     qint16 ToInteger() const;
-    QString ToString() const;
 
     friend std::partial_ordering operator<=>(const NumericVariant& a, double b) {
         return a.ToDouble() <=> b;
