@@ -24,9 +24,11 @@ void TextBox::SetText(const QString& text) {
     setPlainText(lines);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
 void TextBox::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr || source->formats().isEmpty()) {
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
+#endif

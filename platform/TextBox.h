@@ -16,8 +16,11 @@ public:
     // Replaces the whole content.
     void SetText(const QString& text);
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
 protected:
-    // Qt 6.4 crashes inserting data that has no format at all, which is what
-    // a middle click pastes on X11 while nothing is selected anywhere.
+    // Qt 6.4 before 6.4.3 crashes inserting data that has no format at all
+    // (QTBUG-110070, fixed in 6.4.3), which is what a middle click pastes on
+    // X11 while nothing is selected anywhere.
     void insertFromMimeData(const QMimeData* source) override;
+#endif
 };
