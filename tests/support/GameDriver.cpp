@@ -1,37 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameDriver.h"
 
+#include "tests/support/ExpectedBrands.h"
+
 #include <QTest>
 
-GameDriver::GameDriver(Varnolis& window) : m_window(window) {}
+GameDriver::GameDriver(Varnolis& window)
+    : GameDriver(window.List1, window.Picture1, window.Picture2, window.Command1, window.Text1,
+                 window.Game()) {}
+
+GameDriver::GameDriver(ControlArray<ListBox>& List1, ControlArray<PictureBox>& Picture1,
+                       PictureBox& Picture2, ControlArray<CommandButton>& Command1,
+                       ControlArray<TextBox>& Text1, const MatchingGame& game)
+    : m_List1(List1), m_Picture1(Picture1), m_Picture2(Picture2), m_Command1(Command1),
+      m_Text1(Text1), m_game(game), m_statement(Statement().Text()) {}
+
+void GameDriver::Play(const QList<Step>& steps) {
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        steps[i].play(*this);
+        if (QTest::currentTestFailed()) {
+            qWarning("failed at step %lld of %lld: %s", qlonglong(i + 1), qlonglong(steps.size()),
+                     qPrintable(steps[i].text));
+            return;
+        }
+    }
+}
+
+void GameDriver::VerifyBoard(const ExpectedBoard& expected) const {
+    const PictureBox& box = FramedBox();
+    QCOMPARE(box.BackColor(), expected.colour);
+    if (expected.picture < 0) {
+        QVERIFY(!box.HasPicture());
+    } else {
+        QVERIFY(box.HasPicture());
+        const PictureBox& emblem = Emblem(expected.picture);
+        QCOMPARE(box.Picture().cacheKey(), emblem.Picture().cacheKey());
+        QCOMPARE(box.size(), emblem.size()); // sized to the emblem, as its own box
+    }
+
+    QStringList names = ExpectedBrands::Sorted();
+    QList<int> shownEmblems;
+    for (int i = 0; i < ExpectedBrands::InCatalogueOrder().size(); ++i) {
+        shownEmblems << i;
+    }
+    for (const QString& name : expected.removed) {
+        QVERIFY2(names.removeOne(name), qPrintable(QStringLiteral("no brand %1").arg(name)));
+        shownEmblems.removeOne(int(ExpectedBrands::InCatalogueOrder().indexOf(name)));
+    }
+    QCOMPARE(BrandEntries(), names);
+    QCOMPARE(ShownEmblems(), shownEmblems);
+    QCOMPARE(SelectedBrand(), expected.selected);
+
+    // The integer -1 for no brand, otherwise the double of an emblem index.
+    QCOMPARE(m_game.PickedBrand.IsInteger(), expected.pickedBrand < 0);
+    QCOMPARE(m_game.PickedBrand.IsDouble(), expected.pickedBrand >= 0);
+    QCOMPARE(m_game.PickedBrand.ToDouble(), expected.pickedBrand);
+    QCOMPARE(m_game.PickedEmblem, qint16(expected.pickedEmblem));
+
+    QVERIFY(!m_statement.isEmpty());
+    QCOMPARE(Statement().Text(), expected.statementEmpty ? QString() : m_statement);
+}
+
+ListBox& GameDriver::List(qint16 index) const {
+    return m_List1(index);
+}
 
 ListBox& GameDriver::BrandList() const {
-    return m_window.List1(0);
+    return List(0);
 }
 
 PictureBox& GameDriver::Emblem(int index) const {
-    return m_window.Picture1(qint16(index));
+    return m_Picture1(qint16(index));
 }
 
 PictureBox& GameDriver::FramedBox() const {
-    return m_window.Picture2;
+    return m_Picture2;
 }
 
 CommandButton& GameDriver::CheckButton() const {
-    return m_window.Command1(0);
+    return m_Command1(0);
 }
 
 CommandButton& GameDriver::ClearButton() const {
-    return m_window.Command1(1);
+    return m_Command1(1);
 }
 
 TextBox& GameDriver::Statement() const {
-    return m_window.Text1(0);
+    return m_Text1(0);
 }
 
 void GameDriver::PickBrandWithMouse(const QString& name, Qt::KeyboardModifiers modifiers) {
     ListBox& list = BrandList();
-    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        list.findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no entry %1 in the list").arg(name)));
     list.scrollToItem(found.first());
     const QRect rect = list.visualItemRect(found.first());
@@ -40,7 +101,8 @@ void GameDriver::PickBrandWithMouse(const QString& name, Qt::KeyboardModifiers m
 
 void GameDriver::PickBrandWithKeyboard(const QString& name) {
     ListBox& list = BrandList();
-    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        list.findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no entry %1 in the list").arg(name)));
     const int target = list.row(found.first());
     list.setFocus(Qt::TabFocusReason);
@@ -57,6 +119,22 @@ void GameDriver::PickBrandWithKeyboard(const QString& name) {
             QTest::keyClick(&list, Qt::Key_Down);
         }
     }
+}
+
+void GameDriver::KeyOnBrandList(Qt::Key key) {
+    BrandList().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&BrandList(), key);
+}
+
+void GameDriver::ClickEntry(qint16 list, int row) {
+    ListBox& box = List(list);
+    QVERIFY2(box.isVisible(), "a hidden list takes no click");
+    QVERIFY2(row >= 0 && row < box.count(),
+             qPrintable(QStringLiteral("no entry %1 in %2").arg(row).arg(box.objectName())));
+    box.scrollToItem(box.item(row));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box.visualItemRect(box.item(row)).center());
+    QCOMPARE(box.ListIndex(), row);
 }
 
 void GameDriver::ClickEmblem(int index, Qt::KeyboardModifiers modifiers) {
@@ -85,13 +163,16 @@ void GameDriver::TypeText(QWidget& widget, const QString& text) {
     }
 }
 
-QStringList GameDriver::BrandEntries() const {
+QStringList GameDriver::Entries(const ListBox& list) {
     QStringList entries;
-    const ListBox& list = BrandList();
     for (int i = 0; i < list.ListCount(); ++i) {
         entries << list.List(i);
     }
     return entries;
+}
+
+QStringList GameDriver::BrandEntries() const {
+    return Entries(BrandList());
 }
 
 QString GameDriver::SelectedBrand() const {
@@ -100,7 +181,7 @@ QString GameDriver::SelectedBrand() const {
 
 QList<int> GameDriver::ShownEmblems() const {
     QList<int> shown;
-    for (int index = 0; const PictureBox& emblem : m_window.Picture1) {
+    for (int index = 0; const PictureBox& emblem : m_Picture1) {
         if (emblem.Visible()) {
             shown << index;
         }
