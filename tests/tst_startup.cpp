@@ -1,24 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the brand lookup, played through the real window.
+#include "tests/support/Checked.h"
 #include "tests/support/ExpectedBrands.h"
+#include "tests/support/Scenario.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-void AddLookupRows() {
-    QTest::addColumn<QString>("brand");
-    QTest::addColumn<double>("emblemIndex");
-    QTest::newRow("Audi, first in the catalogue, third in the list")
-        << QStringLiteral("Audi") << 0.0;
-    QTest::newRow("Alfa-Romeo, first in the list") << QStringLiteral("Alfa-Romeo") << 1.0;
-    QTest::newRow("BMW") << QStringLiteral("BMW") << 4.0;
-    QTest::newRow("ГАЗ in Cyrillic, last in the list") << QStringLiteral("ГАЗ") << 13.0;
-    QTest::newRow("Mercedes-Benz") << QStringLiteral("Mercedes-Benz") << 15.0;
-    QTest::newRow("Volkswagen") << QStringLiteral("Volkswagen") << 16.0;
-    QTest::newRow("Infinity, last in the catalogue") << QStringLiteral("Infinity") << 25.0;
-}
+struct Lookup {
+    const char* name;
+    QString brand;
+    double emblemIndex;
+};
+
+// Each picked with the mouse, after an emblem, and with the keyboard.
+// clang-format off
+const QList<Lookup> Lookups{
+    {.name = "Audi, first in the catalogue, third in the list", .brand = u"Audi"_s, .emblemIndex = 0},
+    {.name = "Alfa-Romeo, first in the list", .brand = u"Alfa-Romeo"_s, .emblemIndex = 1},
+    {.name = "BMW", .brand = u"BMW"_s, .emblemIndex = 4},
+    {.name = "ГАЗ in Cyrillic, last in the list", .brand = u"ГАЗ"_s, .emblemIndex = 13},
+    {.name = "Mercedes-Benz", .brand = u"Mercedes-Benz"_s, .emblemIndex = 15},
+    {.name = "Volkswagen", .brand = u"Volkswagen"_s, .emblemIndex = 16},
+    {.name = "Infinity, last in the catalogue", .brand = u"Infinity"_s, .emblemIndex = 25},
+};
+
+const QList<Scenario> Scenarios{
+    {.name = "Home", .steps = {Key(Qt::Key_Home)}, .board = {.selected = u"Alfa-Romeo"_s, .pickedBrand = 1}},
+    {.name = "End", .steps = {Key(Qt::Key_End)}, .board = {.selected = u"ГАЗ"_s, .pickedBrand = 13}},
+    {.name = "Down with nothing selected takes the first", .steps = {Key(Qt::Key_Down)}, .board = {.selected = u"Alfa-Romeo"_s, .pickedBrand = 1}},
+    // As in a classic list box: the last entry of the page shown.
+    {.name = "Page Down from the top", .steps = {Key(Qt::Key_Home), Key(Qt::Key_PageDown)}, .board = {.selected = u"Audi"_s, .pickedBrand = 0}},
+    {.name = "typing a letter", .steps = {Typed(u"t"_s)}, .board = {.selected = u"Toyota"_s, .pickedBrand = 19}},
+    {.name = "typing a Cyrillic letter", .steps = {Typed(u"г"_s)}, .board = {.selected = u"ГАЗ"_s, .pickedBrand = 13}},
+    {.name = "a second pick replaces the first, the emblem stays", .steps = {Emblem(2), Brand(u"BMW"_s), BrandByKeys(u"Seat"_s)}, .board = {.picture = 2, .selected = u"Seat"_s, .pickedBrand = 24, .pickedEmblem = 2}},
+    {.name = "a third pick replaces the second", .steps = {Emblem(2), Brand(u"BMW"_s), BrandByKeys(u"Seat"_s), Brand(u"Audi"_s)}, .board = {.picture = 2, .selected = u"Audi"_s, .pickedBrand = 0, .pickedEmblem = 2}},
+    // Writing -1 from code raises the brand list's Click with nothing selected.
+    {.name = "a Click with nothing selected changes nothing", .steps = {Brand(u"Opel"_s), ListIndexFromCode(0, -1)}, .board = {.pickedBrand = 18}},
+    // Writing ListIndex from code raises the hidden list's Click.
+    {.name = "a Click of the master list changes nothing", .steps = {ListIndexFromCode(1, 3)}, .board = {}},
+    {.name = "a Click of the index list changes nothing", .steps = {ListIndexFromCode(2, 3)}, .board = {}},
+    {.name = "nor after a pick, its selection elsewhere: master list", .steps = {ListIndexFromCode(1, 3), Brand(u"Lexus"_s), ListIndexFromCode(1, 5)}, .board = {.selected = u"Lexus"_s, .pickedBrand = 20}},
+    {.name = "nor after a pick, its selection elsewhere: index list", .steps = {ListIndexFromCode(2, 3), Brand(u"Lexus"_s), ListIndexFromCode(2, 5)}, .board = {.selected = u"Lexus"_s, .pickedBrand = 20}},
+};
+// clang-format on
 
 } // namespace
 
@@ -28,31 +57,16 @@ class TestStartup : public QObject {
 private Q_SLOTS:
     void boardAfterStartUp() {
         ShownWindow shown;
-        const Varnolis& controls = *shown.window;
-        QCOMPARE(shown.driver.BrandEntries(), ExpectedBrands::Sorted());
-        QCOMPARE(controls.List1(0).ListIndex(), -1);
-
+        CHECKED(shown.driver.VerifyBoard({}));
+        const Varnolis& window = *shown.window;
+        QCOMPARE(window.List1(0).ListIndex(), -1);
+        QCOMPARE(GameDriver::Entries(window.List1(1)), ExpectedBrands::InCatalogueOrder());
         QStringList indexTexts;
-        for (int i = 0; i < controls.List1(2).ListCount(); ++i) {
-            indexTexts << controls.List1(2).List(i);
-        }
-        QStringList expected;
         for (int i = 0; i < 26; ++i) {
-            expected << QString::number(i);
+            indexTexts << QString::number(i);
         }
-        QCOMPARE(indexTexts, expected);
-
-        QCOMPARE(controls.List1(1).ListCount(), 26);
-        QCOMPARE(controls.List1(1).List(0), QStringLiteral("Audi"));
-        QCOMPARE(controls.List1(1).List(13), QStringLiteral("ГАЗ"));
-        QVERIFY(!controls.Picture2.HasPicture());
-        QVERIFY(controls.Picture2.AutoSize());
-        QCOMPARE(shown.driver.ShownEmblems().size(), 26);
-
-        const MatchingGame& game = shown.window->Game();
-        QVERIFY(game.PickedBrand.IsInteger());
-        QVERIFY(game.PickedBrand == -1);
-        QCOMPARE(game.PickedEmblem, qint16(-1));
+        QCOMPARE(GameDriver::Entries(window.List1(2)), indexTexts);
+        QVERIFY(window.Picture2.AutoSize());
     }
 
     void sortOrderIgnoresTheUserLocale_data() {
@@ -75,117 +89,36 @@ private Q_SLOTS:
             list.AddItem(name);
         }
         QLocale::setDefault(before);
-        QStringList order;
-        for (int i = 0; i < list.ListCount(); ++i) {
-            order << list.List(i);
+        QCOMPARE(GameDriver::Entries(list),
+                 (QStringList{QStringLiteral("Alfa-Romeo"), QStringLiteral("Aston Martin"),
+                              QStringLiteral("Audi"), QStringLiteral("bmw"), QStringLiteral("BMX"),
+                              QStringLiteral("ГАЗ")}));
+    }
+
+    void scenarios_data() {
+        QTest::addColumn<Scenario>("scenario");
+        for (const Lookup& lookup : Lookups) {
+            QTest::addRow("mouse: %s", lookup.name) << Scenario{
+                .steps = {Emblem(7), Brand(lookup.brand)},
+                .board = {.picture = 7,
+                          .selected = lookup.brand,
+                          .pickedBrand = lookup.emblemIndex,
+                          .pickedEmblem = 7},
+            };
+            QTest::addRow("keyboard: %s", lookup.name) << Scenario{
+                .steps = {BrandByKeys(lookup.brand)},
+                .board = {.selected = lookup.brand, .pickedBrand = lookup.emblemIndex},
+            };
         }
-        QCOMPARE(order, (QStringList{QStringLiteral("Alfa-Romeo"), QStringLiteral("Aston Martin"),
-                                     QStringLiteral("Audi"), QStringLiteral("bmw"),
-                                     QStringLiteral("BMX"), QStringLiteral("ГАЗ")}));
-    }
-
-    void lookupWithTheMouse_data() { AddLookupRows(); }
-    void lookupWithTheMouse() {
-        QFETCH(QString, brand);
-        QFETCH(double, emblemIndex);
-        ShownWindow shown;
-        shown.driver.ClickEmblem(7);
-        shown.driver.PickBrandWithMouse(brand);
-        const MatchingGame& game = shown.window->Game();
-        QCOMPARE(shown.driver.SelectedBrand(), brand);
-        QVERIFY(game.PickedBrand.IsDouble());
-        QCOMPARE(game.PickedBrand.ToDouble(), emblemIndex);
-        QCOMPARE(game.PickedEmblem, qint16(7));
-    }
-
-    void lookupWithTheKeyboard_data() { AddLookupRows(); }
-    void lookupWithTheKeyboard() {
-        QFETCH(QString, brand);
-        QFETCH(double, emblemIndex);
-        ShownWindow shown;
-        shown.driver.PickBrandWithKeyboard(brand);
-        QCOMPARE(shown.driver.SelectedBrand(), brand);
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), emblemIndex);
-        QCOMPARE(shown.window->Game().PickedEmblem, qint16(-1));
-    }
-
-    void keysThatSelect_data() {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("brand");
-        QTest::addColumn<double>("emblemIndex");
-        QTest::newRow("Home") << QStringLiteral("Home") << QStringLiteral("Alfa-Romeo") << 1.0;
-        QTest::newRow("End") << QStringLiteral("End") << QStringLiteral("ГАЗ") << 13.0;
-        QTest::newRow("Down with nothing selected takes the first")
-            << QStringLiteral("Down") << QStringLiteral("Alfa-Romeo") << 1.0;
-        // As in a classic list box: the last entry of the page shown.
-        QTest::newRow("Page Down from the top")
-            << QStringLiteral("Home PageDown") << QStringLiteral("Audi") << 0.0;
-        QTest::newRow("typing a letter") << QStringLiteral("t") << QStringLiteral("Toyota") << 19.0;
-        QTest::newRow("typing a Cyrillic letter")
-            << QStringLiteral("г") << QStringLiteral("ГАЗ") << 13.0;
-    }
-    void keysThatSelect() {
-        QFETCH(QString, keys);
-        QFETCH(QString, brand);
-        QFETCH(double, emblemIndex);
-        ShownWindow shown;
-        ListBox& list = shown.driver.BrandList();
-        list.setFocus(Qt::TabFocusReason);
-        for (const QString& key : keys.split(u' ')) {
-            if (key == QStringLiteral("Home")) {
-                QTest::keyClick(&list, Qt::Key_Home);
-            } else if (key == QStringLiteral("End")) {
-                QTest::keyClick(&list, Qt::Key_End);
-            } else if (key == QStringLiteral("Down")) {
-                QTest::keyClick(&list, Qt::Key_Down);
-            } else if (key == QStringLiteral("PageDown")) {
-                QTest::keyClick(&list, Qt::Key_PageDown);
-            } else {
-                GameDriver::TypeText(list, key);
-            }
+        for (const Scenario& scenario : Scenarios) {
+            QTest::newRow(scenario.name) << scenario;
         }
-        QCOMPARE(shown.driver.SelectedBrand(), brand);
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), emblemIndex);
     }
-
-    void secondPickReplacesTheFirst() {
+    void scenarios() {
+        QFETCH(Scenario, scenario);
         ShownWindow shown;
-        shown.driver.ClickEmblem(2);
-        shown.driver.PickBrandWithMouse(QStringLiteral("BMW"));
-        shown.driver.PickBrandWithKeyboard(QStringLiteral("Seat"));
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), 24.0);
-        shown.driver.PickBrandWithMouse(QStringLiteral("Audi"));
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), 0.0);
-        QCOMPARE(shown.window->Game().PickedEmblem, qint16(2));
-    }
-
-    void clickWithNothingSelectedChangesNothing() {
-        ShownWindow shown;
-        shown.driver.PickBrandWithMouse(QStringLiteral("Opel"));
-        // Writing -1 from code raises the list's Click with nothing selected.
-        shown.driver.BrandList().SetListIndex(-1);
-        QCOMPARE(shown.driver.BrandList().ListIndex(), -1);
-        QCOMPARE(shown.window->Game().PickedBrand.ToDouble(), 18.0);
-    }
-
-    void clicksOfTheHiddenListsChangeNothing_data() {
-        QTest::addColumn<qint16>("index");
-        QTest::newRow("master list") << qint16(1);
-        QTest::newRow("index list") << qint16(2);
-    }
-    void clicksOfTheHiddenListsChangeNothing() {
-        QFETCH(qint16, index);
-        ShownWindow shown;
-        const MatchingGame& game = shown.window->Game();
-        // Writing ListIndex from code raises the hidden list's Click.
-        shown.window->List1(index).SetListIndex(3);
-        QVERIFY(game.PickedBrand.IsInteger());
-        QVERIFY(game.PickedBrand == -1);
-        shown.driver.PickBrandWithMouse(QStringLiteral("Lexus"));
-        // Even with the hidden lists' own selections pointing elsewhere.
-        shown.window->List1(index).SetListIndex(5);
-        QCOMPARE(game.PickedBrand.ToDouble(), 20.0);
-        QCOMPARE(game.PickedEmblem, qint16(-1));
+        CHECKED(shown.driver.Play(scenario.steps));
+        CHECKED(shown.driver.VerifyBoard(scenario.board));
     }
 };
 
