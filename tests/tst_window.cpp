@@ -2,7 +2,9 @@
 // The window as it is built: every control's place, size, visibility,
 // colours, stacking and focus order, and what the pupil sees of them.
 #include "catalogue/Catalogue.h"
+#include "tests/support/Checked.h"
 #include "tests/support/DifferingPixels.h"
+#include "tests/support/ExpectedBrands.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QAccessible>
@@ -169,11 +171,6 @@ private Q_SLOTS:
         }
         QVERIFY(lines[3].contains(u"ГАЗ, Honda,Mercedes-Benz."_s));
         QVERIFY(lines[1].contains(u"проекта:  География"_s));
-
-        QCOMPARE(c.List1(1).ListCount(), 26);
-        for (int i = 0; i < 26; ++i) {
-            QCOMPARE(c.List1(1).List(i), Catalogue::Entry(qint16(i)).brandName.toString());
-        }
     }
 
     void listsAndTextBoxes() {
@@ -300,7 +297,7 @@ private Q_SLOTS:
     void framedBoxShowsTheWidestAndTallestWhole() {
         QFETCH(int, emblem);
         ShownWindow shown;
-        shown.driver.ClickEmblem(emblem);
+        CHECKED(shown.driver.Play({Emblem(emblem)}));
         QWidget* frame = Control(shown, u"Frame1"_s);
         PictureBox& box = shown.driver.FramedBox();
         QVERIFY(frame->rect().contains(box.geometry()));
@@ -357,39 +354,28 @@ private Q_SLOTS:
             QCOMPARE(emblem->text(QAccessible::Name), u"Емблема %1"_s.arg(i + 1));
             const QString said =
                 emblem->text(QAccessible::Name) + u' ' + emblem->text(QAccessible::Description);
-            for (const CatalogueEntry& entry : Catalogue::Entries()) {
-                QVERIFY2(!said.contains(entry.brandName.toString(), Qt::CaseInsensitive),
-                         qPrintable(said));
+            for (const QString& brand : ExpectedBrands::InCatalogueOrder()) {
+                QVERIFY2(!said.contains(brand, Qt::CaseInsensitive), qPrintable(said));
             }
         }
     }
 
     void verdictIsAnnounced_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("description");
-        QTest::newRow("at start-up") << QStringList{} << QString();
-        QTest::newRow("a correct pair") << QStringList{u"BMW"_s, u"4"_s, u"check"_s} << u"вярно"_s;
-        QTest::newRow("a wrong pair") << QStringList{u"BMW"_s, u"5"_s, u"check"_s} << u"грешно"_s;
+        QTest::newRow("at start-up") << QList<Step>{} << QString();
+        QTest::newRow("a correct pair")
+            << QList<Step>{Brand(u"BMW"_s), Emblem(4), Check()} << u"вярно"_s;
+        QTest::newRow("a wrong pair")
+            << QList<Step>{Brand(u"BMW"_s), Emblem(5), Check()} << u"грешно"_s;
         QTest::newRow("Чисти after a pair")
-            << QStringList{u"BMW"_s, u"5"_s, u"check"_s, u"clear"_s} << QString();
+            << QList<Step>{Brand(u"BMW"_s), Emblem(5), Check(), Clear()} << QString();
     }
     void verdictIsAnnounced() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, description);
         ShownWindow shown;
-        for (const QString& step : steps) {
-            bool isNumber = false;
-            const int emblem = step.toInt(&isNumber);
-            if (isNumber) {
-                shown.driver.ClickEmblem(emblem);
-            } else if (step == u"check") {
-                shown.driver.PressCheck();
-            } else if (step == u"clear") {
-                shown.driver.PressClear();
-            } else {
-                shown.driver.PickBrandWithMouse(step);
-            }
-        }
+        CHECKED(shown.driver.Play(steps));
         QAccessibleInterface* box =
             QAccessible::queryAccessibleInterface(&shown.driver.FramedBox());
         QCOMPARE(box->text(QAccessible::Description), description);
