@@ -22,13 +22,15 @@ void Varnolis::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // The emblems were decoded for the screen the window was built on; the
     // one it opens on, or moves to later, may be scaled otherwise.
-    const auto followScreen = [this] {
-        EventHandler::Call([this] { ShowEmblemsFor(devicePixelRatioF()); });
-    };
     if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, followScreen, Qt::UniqueConnection);
+        connect(window, &QWindow::screenChanged, this, &Varnolis::FollowScreen,
+                Qt::UniqueConnection);
     }
-    followScreen();
+    FollowScreen();
+}
+
+void Varnolis::FollowScreen() {
+    EventHandler::Call([this] { ShowEmblemsFor(devicePixelRatioF()); });
 }
 
 void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {

@@ -35,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FollowScreen();
     // Gives every emblem picture, and the framed box when it shows an
     // emblem, the images that suit a screen of this device pixel ratio.
     void ShowEmblemsFor(qreal devicePixelRatio);
