@@ -1,17 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two set-up commands: `make run` and `make test`. Both install what is
-# missing on a Debian 12 machine, configure and build.
+# The two set-up commands: `make run` builds the optimised program alone and
+# starts it; `make test` builds and runs every test. Each first installs what
+# it needs and is missing on a Debian 12 machine (packaging/install-deps).
 
-PRESET ?= default
-BUILD := build/$(PRESET)
-SOURCES := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+# The formatter the layout is fixed with; packaging/install-deps --test
+# installs this version.
+CLANG_FORMAT := clang-format-14
+# The C++ sources, found without git so that a source tarball can be checked
+# as well; build trees and hidden folders are not sources.
+SOURCES := $(shell find . \( -path ./build -o -path './.*' \) -prune -o -type f \
+                   \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
 
-.PHONY: run test build deps configure format format-check sanitize soak bench package clean screenshot
+.PHONY: run test deps deps-test format format-check soak bench package screenshot clean
 
-run: build
-	$(BUILD)/app/varnolis
+run: deps
+	cmake --preset run
+	cmake --build --preset run --target varnolis
+	build/run/app/varnolis
 
-test: deps format-check
+# The debug build with every test, then the same tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+test: deps-test format-check
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default
@@ -19,40 +28,47 @@ test: deps format-check
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-build: deps
-	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
-
 deps:
 	packaging/install-deps
 
-format:
-	clang-format -i $(SOURCES)
+deps-test:
+	packaging/install-deps --test
 
-format-check:
-	clang-format --dry-run --Werror $(SOURCES)
+# Given no file, clang-format would read standard input: never.
+format: | deps-test
+	$(if $(SOURCES),,$(error no C++ sources found))
+	@echo "$(CLANG_FORMAT) -i: $(words $(SOURCES)) files"
+	@$(CLANG_FORMAT) -i $(SOURCES) </dev/null
 
-soak: deps
+format-check: | deps-test
+	$(if $(SOURCES),,$(error no C++ sources found))
+	@echo "$(CLANG_FORMAT) --dry-run --Werror: $(words $(SOURCES)) files"
+	@$(CLANG_FORMAT) --dry-run --Werror $(SOURCES) </dev/null
+
+# The long random sessions, each with a new seed that it prints.
+soak: deps-test
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset soak
 
-# The Debian package from the optimised build: build/release/varnolis_<version>_<arch>.deb
-package: deps
-	cmake --preset release
-	cmake --build --preset release
-	cd build/release && cpack -G DEB
+# The Debian package of the optimised program: build/run/varnolis_<version>_<arch>.deb
+package: deps-test
+	cmake --preset run
+	cmake --build --preset run
+	cd build/run && cpack -G DEB
 
 # The benchmarks of the optimised build: prints their table and keeps it in
 # docs/benchmarks.md.
-bench: deps
+bench: deps-test
 	cmake --preset release
 	cmake --build --preset release -j 2
 	bench/run-benchmarks --build build/release --update docs/benchmarks.md
 
 # docs/window.png: the window right after start-up, on a private Xvfb.
-screenshot: build
-	/usr/bin/python3 tests/e2e/screenshot.py --program $(BUILD)/app/varnolis --output docs/window.png
+screenshot: deps-test
+	cmake --preset run
+	cmake --build --preset run --target varnolis
+	/usr/bin/python3 tests/e2e/screenshot.py --program build/run/app/varnolis --output docs/window.png
 
 clean:
 	rm -rf build
