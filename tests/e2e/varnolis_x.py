@@ -9,6 +9,13 @@ the X server's framebuffer. The program itself has no test hooks.
         app.pick_brand(["Alfa-Romeo", ...], "BMW")
         ...
         assert app.close() == 0
+
+Every program the tests start (Xvfb, the program, xdotool, xprop, strace)
+runs in a scrubbed environment of the display's own: a fresh home and XDG
+folders, a fixed locale, and nothing of the caller's environment but the
+sanitizers' settings. Run as a command, the module runs a command that way:
+
+    varnolis_x.py COMMAND [ARGUMENT...]
 """
 
 import os
@@ -113,6 +120,12 @@ SORTED_BRANDS = sorted(
 
 LSAN_SUPPRESSIONS = Path(__file__).resolve().parents[1] / "reliability" / "lsan.supp"
 
+# All that a started program takes from the caller's environment: the
+# sanitizers' settings, which the sanitize test preset gives.
+INHERITED = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+# Unless a test is about locales, every program runs in this one.
+LOCALE = "C.UTF-8"
+
 # Time limits are generous: a loaded two-core machine running a sanitized
 # build can be slow, and only a condition that never comes fails a test.
 START_TIMEOUT = 120.0
@@ -214,17 +227,54 @@ class Image:
         )
 
 
+def scrubbed_environment(workdir):
+    """The environment of a program a test starts, as on a fresh machine: a
+    home of its own in workdir with empty XDG folders (no fonts, fontconfig
+    or Qt settings of the developer's), a private runtime folder, a session
+    bus address where there is none (so that nothing talks to a desktop's
+    bus or starts one), the fixed locale, and of the caller's environment
+    only INHERITED. Qt's, fontconfig's and the desktop's variables (QT_*,
+    FONTCONFIG_*, XDG_CURRENT_DESKTOP, WAYLAND_DISPLAY...) are thus never
+    seen."""
+    home = workdir / "home"
+    folders = {
+        "XDG_CONFIG_HOME": home / ".config",
+        "XDG_DATA_HOME": home / ".local" / "share",
+        "XDG_STATE_HOME": home / ".local" / "state",
+        "XDG_CACHE_HOME": home / ".cache",
+    }
+    for folder in folders.values():
+        folder.mkdir(parents=True, exist_ok=True)
+    runtime = workdir / "runtime"
+    runtime.mkdir(exist_ok=True)
+    runtime.chmod(0o700)
+    env = {name: os.environ[name] for name in INHERITED if name in os.environ}
+    env.update({name: str(folder) for name, folder in folders.items()})
+    env.update(
+        PATH="/usr/bin:/bin",
+        HOME=str(home),
+        XDG_RUNTIME_DIR=str(runtime),
+        DBUS_SESSION_BUS_ADDRESS=f"unix:path={workdir}/no-session-bus",
+        LANG=LOCALE,
+        LC_ALL=LOCALE,
+    )
+    return env
+
+
 class VirtualDisplay:
     """A private Xvfb with a 1024 x 768 x 24 screen and no window manager,
     on a display number the server picks itself (-displayfd), so that tests
     running side by side never share one. The server ends with the block,
-    however the block ends."""
+    however the block ends. Everything started on it runs in the display's
+    scrubbed environment, home at self.home."""
 
     def __init__(self):
         self.server = None
         self.name = None
         self.x = None
         self.workdir = Path(tempfile.mkdtemp(prefix="varnolis-x-"))
+        self._env = scrubbed_environment(self.workdir)
+        self.home = Path(self._env["HOME"])
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -233,8 +283,8 @@ class VirtualDisplay:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                  f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                start_new_session=True,
+                env=self._env, pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log,
+                stderr=log, start_new_session=True,
             )
         finally:
             os.close(write_end)
@@ -261,7 +311,7 @@ class VirtualDisplay:
             raise
         finally:
             os.close(read_end)
-        print(f"Xvfb on display {self.name}", flush=True)
+        print(f"Xvfb on display {self.name}", file=sys.stderr, flush=True)
         return self
 
     def __exit__(self, *exc):
@@ -289,16 +339,9 @@ class VirtualDisplay:
                 self.server.wait()
 
     def environment(self):
-        """The environment of a program shown on this display: Qt's X11
-        platform, and a private runtime folder so that Qt does not complain."""
-        runtime = self.workdir / "runtime"
-        runtime.mkdir(mode=0o700, exist_ok=True)
-        env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
-            env.pop(name, None)
-        env.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        return env
+        """The environment of a program shown on this display: the scrubbed
+        one, with the display and Qt's X11 platform."""
+        return dict(self._env, DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.environment(), check=True,
@@ -420,11 +463,9 @@ class Varnolis:
 
     def wm_name(self):
         """WM_NAME as xprop decodes its compound text in a UTF-8 locale."""
-        env = self.display.environment()
-        env.pop("LANG", None)
-        env["LC_ALL"] = "C.UTF-8"
         out = subprocess.run(
-            ["xprop", "-id", str(self.window.id), "-notype", "WM_NAME"], env=env, check=True,
+            ["xprop", "-id", str(self.window.id), "-notype", "WM_NAME"],
+            env=self.display.environment(), check=True,
             capture_output=True, text=True, timeout=STEP_TIMEOUT,
         ).stdout
         # WM_NAME = "..."
@@ -584,3 +625,18 @@ def run(main):
         print(f"FAIL: {failure}", flush=True)
         sys.exit(1)
     print("PASS", flush=True)
+
+
+def run_on_display(command):
+    """Runs command on a private display in its scrubbed environment and
+    returns its exit status, 128 + N when signal N ended it."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    with VirtualDisplay() as display:
+        status = subprocess.run(command, env=display.environment()).returncode
+    return 128 - status if status < 0 else status
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
+        sys.exit("usage: varnolis_x.py COMMAND [ARGUMENT...]")
+    sys.exit(run_on_display(sys.argv[1:]))

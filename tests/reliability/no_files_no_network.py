@@ -16,9 +16,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from varnolis_x import (CORRECT, EMBLEM_OF, RESTART, SORTED_BRANDS, WRONG, Varnolis,  # noqa: E402
                         VirtualDisplay, arguments, expect, run)
 
-HOME = os.path.expanduser("~")
-
-# What may be opened for reading, by path prefix, and why.
+# What may be opened for reading, by path prefix, and why; HOME stands for
+# the program's home, a fresh one of the test's own.
 READ_ALLOWED = [
     ("/etc/ld.so.cache", "the dynamic loader's index of libraries"),
     ("/lib", "shared libraries"),
@@ -31,9 +30,9 @@ READ_ALLOWED = [
     ("/usr/share/fonts", "the fonts: their folders are scanned, one file read"),
     ("/usr/local/share/fonts", "fontconfig scans the local font folder"),
     ("/var/cache/fontconfig", "fontconfig's cache of the fonts"),
-    (f"{HOME}/.cache/fontconfig", "fontconfig's per-user cache"),
-    (f"{HOME}/.fontconfig", "fontconfig's old per-user cache"),
-    (f"{HOME}/.config", "Qt's per-user configuration (logging rules)"),
+    ("HOME/.cache/fontconfig", "fontconfig's per-user cache"),
+    ("HOME/.fontconfig", "fontconfig's old per-user cache"),
+    ("HOME/.config", "Qt's per-user configuration (logging rules)"),
     ("/usr/share/icons", "libXcursor loads the mouse pointer from the cursor theme"),
     ("/etc/localtime", "the time zone"),
     ("/etc/machine-id", "libdbus identifies the machine when looking for a session bus"),
@@ -46,13 +45,17 @@ READ_ALLOWED = [
 # What may be opened for writing: only where fontconfig renews a stale cache
 # (the system's when it may write there, as root, else the user's); the
 # program itself saves nothing.
-WRITE_ALLOWED = ["/var/cache/fontconfig", f"{HOME}/.cache/fontconfig", "/dev/null"]
+WRITE_ALLOWED = ["/var/cache/fontconfig", "HOME/.cache/fontconfig", "/dev/null"]
 
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 TRACED = ("open,openat,openat2,creat,execve,execveat,clone,clone3,fork,vfork,"
           "socket,connect,bind,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,"
           "truncate,link,linkat,symlink,symlinkat")
 
+
+
+def _at_home(prefixes, home):
+    return [prefix.replace("HOME/", f"{home}/", 1) for prefix in prefixes]
 
 
 def _under(path, prefixes):
@@ -66,8 +69,11 @@ CALL = re.compile(r"^(?P<name>\w+)\((?P<args>.*)\)\s+=\s+(?P<result>-?\d+|\?)(?P
 class Trace:
     """Reads strace -ff -y output: one file per thread or process."""
 
-    def __init__(self, prefix, program, display_number, bus_paths):
+    def __init__(self, prefix, program, home, display_number, bus_paths):
         self.program = program
+        self.home = home
+        self.read_allowed = _at_home([prefix for prefix, _ in READ_ALLOWED], home)
+        self.write_allowed = _at_home(WRITE_ALLOWED, home)
         self.display_number = display_number
         self.bus_paths = bus_paths
         self.problems = []
@@ -107,7 +113,7 @@ class Trace:
             # mkdir, unlink, rename and the like: only fontconfig renewing a
             # cache (and making ~/.cache for its own) may.
             paths = re.findall(r'"([^"]*)"', args)
-            if not paths or not all(_under(p, WRITE_ALLOWED) or p == f"{HOME}/.cache"
+            if not paths or not all(_under(p, self.write_allowed) or p == f"{self.home}/.cache"
                                     for p in paths):
                 self.problem(f"changes the file system: {line}")
 
@@ -122,7 +128,7 @@ class Trace:
         asked = asked.group(1) if asked and asked.group(1).startswith("/") else path
         self.opened.add(path)
         writing = name == "creat" or any(flag in args for flag in WRITE_FLAGS)
-        allowed = WRITE_ALLOWED if writing else [prefix for prefix, _ in READ_ALLOWED]
+        allowed = self.write_allowed if writing else self.read_allowed
         # A system's symbolic link (/etc/localtime) may lead anywhere for
         # reading; a file written to must be allowed where it really is.
         if not _under(asked, allowed) or (writing and not _under(path, allowed)):
@@ -169,13 +175,9 @@ def main():
     with VirtualDisplay() as display:
         prefix = display.workdir / "trace"
         env = {}
-        # Without a session bus libdbus would start dbus-launch to find one
-        # (through Qt's accessibility bridge): a bus that does not exist keeps
-        # the run the same on every machine. A session's own bus is kept.
-        bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
-        if not bus:
-            bus = f"unix:path={display.workdir}/no-session-bus"
-            env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        # The display's environment names a session bus that does not exist,
+        # which Qt's accessibility bridge may try.
+        bus = display.environment()["DBUS_SESSION_BUS_ADDRESS"]
         bus_paths = {m for m in re.findall(r"(?:path|abstract)=([^,;]+)", bus)}
         # LeakSanitizer stops the threads with ptrace, which strace holds.
         if "ASAN_OPTIONS" in os.environ:
@@ -186,7 +188,8 @@ def main():
             play_a_few_pairs(app)
             status = app.close()
             expect(status == 0, f"exit status {status}")
-        trace = Trace(prefix, str(program), display.name.lstrip(":"), bus_paths)
+        trace = Trace(prefix, str(program), str(display.home), display.name.lstrip(":"),
+                      bus_paths)
         expect(trace.opened, "strace recorded nothing")
         print(f"{len(trace.opened)} files opened, sockets connected: {sorted(trace.connected)}")
         expect(not trace.problems, "\n".join(trace.problems))
