@@ -29,8 +29,9 @@ private Q_SLOTS:
             QFAIL("the window and the model parted: see the warning above");
         }
         QCOMPARE(outcome.steps, steps);
-        qInfo("%lld gestures, %d correct pairs, %d completed games", outcome.steps,
-              outcome.correctPairs, outcome.completedGames);
+        qInfo("seed %u: %lld gestures, %d correct pairs, %d completed games (replay: "
+              "VARNOLIS_SEED=%u VARNOLIS_ACTIONS=%lld tst_gamemodel_soak)",
+              seed, outcome.steps, outcome.correctPairs, outcome.completedGames, seed, steps);
         // Every kind of gesture was played, ...
         const QStringList kinds = RandomPupil::GestureKinds();
         for (const QString& kind : kinds) {

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A storm of random real X input survived: for a bounded time (45 s, or
-VARNOLIS_STORM_SECONDS) clicks anywhere in the window, on the emblems, the
-list and the buttons, double clicks, clicks with Ctrl, Shift and Alt, right
-and middle clicks, the wheel, Tab and Shift+Tab, arrows, Home, End, Space,
-Return, Escape and letters typed into whatever has the focus. The seed is
-printed; VARNOLIS_STORM_SEED replays a storm.
+"""A storm of random real X input survived: a given number of actions (or,
+in the soak, a given time) of clicks anywhere in the window, on the emblems,
+the list and the buttons, double clicks, clicks with Ctrl, Shift and Alt,
+right and middle clicks, the wheel, Tab and Shift+Tab, arrows, Home, End,
+Space, Return, Escape and letters typed into whatever has the focus. The
+seed is fixed unless --random-seed asks for a new one; it is printed, and
+VARNOLIS_STORM_SEED with VARNOLIS_STORM_ACTIONS replays a storm.
 
 Then the program must still run and answer (_NET_WM_PING) and its board must
 be consistent, read from outside only: every emblem is either shown as at
@@ -35,6 +36,9 @@ LIST_INSIDE = (BRAND_LIST[0] + 3, BRAND_LIST[1] + 3, 200, BRAND_LIST[3] - 6)
 KEYS = ["Tab", "shift+Tab", "Up", "Down", "Home", "End", "Prior", "Next", "space", "Return",
         "Escape", "Left", "Right", "BackSpace", "Delete", "ctrl+a", "ctrl+z", "shift+Down"]
 MODIFIERS = ["ctrl", "shift", "alt"]
+SEED = 20261213
+# About a minute of storm on a busy two-core machine.
+ACTIONS = 600
 
 
 def _prefixes():
@@ -117,20 +121,28 @@ class Storm:
             self.app.expect_running(f"{self.actions} actions of the storm")
             raise
 
-    def blow(self, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+    def blow(self, actions, seconds=None):
+        """Sends that many actions or, given seconds, as many as fit in them.
+        The batches do not depend on the time: a storm of N actions replays
+        the first N of a longer one with the same seed."""
+        deadline = seconds and time.monotonic() + seconds
+
+        def more():
+            return time.monotonic() < deadline if deadline else self.actions < actions
+
+        while more():
             batch = []
             # xdotool's type takes every word after it as text: it ends an
             # invocation.
-            while len(batch) < 200 and "type" not in batch:
+            while len(batch) < 200 and "type" not in batch and more():
                 for part in self.action():
                     if "type" in batch:
                         self.send(batch)
                         batch = []
                     batch += part
                 self.actions += 1
-            self.send(batch)
+            if batch:
+                self.send(batch)
             # The program answers once it has read the batch: a storm as fast
             # as it can take, and a program that stops answering fails here.
             self.app.expect_running(f"{self.actions} actions of the storm")
@@ -159,16 +171,27 @@ def settled_board(app, start):
 
 
 def main():
-    program = arguments(__doc__).parse_args().program
-    seed = int(os.environ.get("VARNOLIS_STORM_SEED", time.time_ns() % 2**32))
-    seconds = float(os.environ.get("VARNOLIS_STORM_SECONDS", 45))
-    print(f"storm seed {seed} (VARNOLIS_STORM_SEED={seed} replays it), {seconds:.0f} s",
+    parser = arguments(__doc__)
+    parser.add_argument("--random-seed", action="store_true",
+                        help=f"a new seed each run instead of {SEED}")
+    parser.add_argument("--seconds", type=float,
+                        help=f"a storm of this length instead of {ACTIONS} actions")
+    options = parser.parse_args()
+    seed = SEED
+    if "VARNOLIS_STORM_SEED" in os.environ:
+        seed = int(os.environ["VARNOLIS_STORM_SEED"])
+    elif options.random_seed:
+        seed = time.time_ns() % 2**32
+    actions = int(os.environ.get("VARNOLIS_STORM_ACTIONS", ACTIONS))
+    seconds = None if "VARNOLIS_STORM_ACTIONS" in os.environ else options.seconds
+    print(f"storm seed {seed}, " + (f"{seconds:.0f} s" if seconds else f"{actions} actions"),
           flush=True)
-    with VirtualDisplay() as display, Varnolis(program, display) as app:
+    with VirtualDisplay() as display, Varnolis(options.program, display) as app:
         start = app.screenshot()
         storm = Storm(app, random.Random(seed))
-        storm.blow(seconds)
-        print(f"{storm.actions} actions sent")
+        storm.blow(actions, seconds)
+        print(f"{storm.actions} actions sent (replay: VARNOLIS_STORM_SEED={seed} "
+              f"VARNOLIS_STORM_ACTIONS={storm.actions})", flush=True)
 
         app.expect_running("the storm")
         states = settled_board(app, start)
