@@ -3,23 +3,9 @@
 
 #include "RuntimeError.h"
 
-#include <QCollator>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <ranges>
-
-namespace {
-const QCollator& SortCollator() {
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::English, QLocale::UnitedStates)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
-    return collator;
-}
-} // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -42,7 +28,9 @@ void ListBox::SetRowHeight(int pixels) {
 }
 
 int ListBox::Collate(const QString& a, const QString& b) {
-    return SortCollator().compare(a, b);
+    // A plain comparison rather than QCollator: the names need no language's
+    // rules, and a collator would load ICU's collation data at start-up.
+    return a.compare(b, Qt::CaseInsensitive);
 }
 
 void ListBox::Clear() {

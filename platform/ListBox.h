@@ -30,8 +30,13 @@ public:
     void SetListIndex(int i);
     void RemoveItem(int i);
 
-    // The collation of sorted lists: the same on every machine, whatever the
-    // user's locale; letter case ignored, Latin before Cyrillic.
+    // The order of sorted lists, the same on every machine and in every
+    // locale: character by character by Unicode code point, letter case
+    // ignored (both texts case-folded); a text that is the start of another
+    // comes first. So blanks and punctuation come before letters, the
+    // English alphabet before the Bulgarian one, each in its own order
+    // ("Audi", "bmw", "BMX", "ГАЗ"). No language's collation rules apply:
+    // accented letters come after "z", and "Ё" after "Я".
     static int Collate(const QString& a, const QString& b);
 
 Q_SIGNALS:
