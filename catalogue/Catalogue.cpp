@@ -4,6 +4,7 @@
 #include "catalogue/EmblemDecoder.h"
 #include "platform/RuntimeError.h"
 
+#include <QImageReader>
 #include <array>
 
 namespace Catalogue {
@@ -39,7 +40,12 @@ QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio) {
 }
 
 QIcon WindowIcon() {
-    return QIcon(QStringLiteral(":/varnolis.ico"));
+    // The pixels of varnolis.ico, the program file's icon, stored as PNG,
+    // which Qt reads itself: an .ico would load an image plugin. With the
+    // format fixed, the reader does not load every plugin to ask it either.
+    QImageReader reader(QStringLiteral(":/window-icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace Catalogue

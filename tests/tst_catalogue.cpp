@@ -212,7 +212,14 @@ private Q_SLOTS:
             QCOMPARE(icon.pixelColor(corner).alpha(), 0);
         }
         QCOMPARE(icon.pixelColor(16, 16).alpha(), 255);
-        QVERIFY(!Catalogue::WindowIcon().isNull());
+
+        // The window shows the same image, pixel for pixel.
+        const QIcon windowIcon = Catalogue::WindowIcon();
+        QCOMPARE(windowIcon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const auto premultiplied = [](const QImage& image) {
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(premultiplied(windowIcon.pixmap(32, 32).toImage()), premultiplied(icon));
 
         const QByteArray file = Resource(QStringLiteral(":/varnolis.ico"));
         // One image in the directory, 32 x 32 at 8 bits per pixel.
