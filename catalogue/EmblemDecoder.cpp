@@ -33,6 +33,9 @@ QPixmap Decode(const QString& path, const QString& brandName, qreal devicePixelR
     }
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "jpeg");
+    // Only the JPEG plugin: with the format given, detection would still
+    // load every image plugin in turn to ask whether it reads JPEG.
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QImage image = reader.read();
     if (image.isNull()) {
