@@ -129,6 +129,21 @@ private Q_SLOTS:
         QCOMPARE(Catalogue::Emblem(qint16(index), 1.5).size(), size * 2);
     }
 
+    // Every pixel as Qt's own JPEG reader decodes it, at both resolutions.
+    void emblemDecodesAsQtReadsIt_data() { AddEmblemRows(); }
+    void emblemDecodesAsQtReadsIt() {
+        QFETCH(int, index);
+        const CatalogueEntry& entry = Catalogue::Entry(qint16(index));
+        for (const bool doubled : {false, true}) {
+            QImageReader reader(entry.ImagePath(doubled), "jpeg");
+            const QImage expected = reader.read();
+            QVERIFY2(!expected.isNull(), qPrintable(reader.errorString()));
+            const QImage decoded = Catalogue::Emblem(qint16(index), doubled ? 2.0 : 1.0).toImage();
+            QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
+                     expected.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
     void emblemEncoding_data() { AddEmblemRows(); }
     void emblemEncoding() {
         QFETCH(int, index);
