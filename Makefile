@@ -19,7 +19,7 @@ run: deps
 	build/run/app/varnolis
 
 # The debug build with every test, then the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer, then the benchmarks once on a tiny workload.
 test: deps-test format-check
 	cmake --preset default
 	cmake --build --preset default
@@ -27,6 +27,9 @@ test: deps-test format-check
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+	cmake --preset bench
+	cmake --build --preset bench
+	ctest --preset bench
 
 deps:
 	packaging/install-deps
@@ -60,9 +63,9 @@ package: deps-test
 # The benchmarks of the optimised build: prints their table and keeps it in
 # docs/benchmarks.md.
 bench: deps-test
-	cmake --preset release
-	cmake --build --preset release -j 2
-	bench/run-benchmarks --build build/release --update docs/benchmarks.md
+	cmake --preset bench
+	cmake --build --preset bench
+	bench/run-benchmarks --build build/bench --update docs/benchmarks.md
 
 # docs/window.png: the window right after start-up, on a private Xvfb.
 screenshot: deps-test
