@@ -6,6 +6,7 @@
 #include "ui/Varnolis.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -21,6 +22,13 @@ QFont WindowFont(const WindowDesign& design) {
     QStringList families;
     for (QStringView family : design.fontFamilies) {
         families << family.toString();
+    }
+    // The first family that is installed, asked for alone: a missing family
+    // ahead of it would cost a fontconfig fallback search for every script
+    // the window lays out before Qt tried the next one.
+    const auto installed = std::ranges::find_if(families, &QFontDatabase::hasFamily);
+    if (installed != families.end()) {
+        families = QStringList{*installed};
     }
     font.setFamilies(families);
     font.setPointSize(design.fontPointSize);
