@@ -8,6 +8,7 @@
 #include "tests/support/ShownWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -118,6 +119,15 @@ private Q_SLOTS:
         QVERIFY2(qAbs(window.geometry().center().x() - screen.center().x()) <= 1,
                  qPrintable(u"%1 in %2"_s.arg(window.geometry().center().x()).arg(screen.width())));
         QVERIFY(qAbs(window.geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // Building the window leaves other windows, such as the message box of a
+    // run-time error, in the application's own font.
+    void applicationFontIsLeftAsItWas() {
+        const QFont before = QApplication::font();
+        ShownWindow shown;
+        QCOMPARE(QApplication::font(), before);
+        QVERIFY(shown.window->font() != before);
     }
 
     void controls_data() {

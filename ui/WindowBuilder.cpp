@@ -5,8 +5,10 @@
 #include "platform/RuntimeError.h"
 #include "ui/Varnolis.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -60,6 +62,14 @@ public:
         m_window.SetBackColor(QColor::fromRgb(m_design.backColor));
         m_window.setFont(WindowFont(m_design));
         m_window.setWindowIcon(Catalogue::WindowIcon());
+        // A text box lays out its empty document in the application's font
+        // as it is created, before it takes the window's: a font the window
+        // never shows, looked up through fontconfig's fallbacks and loaded.
+        // While the controls are built, the window's font is the
+        // application's too.
+        const QFont applicationFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+        QApplication::setFont(m_window.font());
 
         // The containers first, so that every control finds its parent.
         for (const ControlDesign& row : m_design.controls) {
