@@ -2,7 +2,10 @@
 #include "ListBox.h"
 
 #include "RuntimeError.h"
+#include "SunkenEdge.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <ranges>
@@ -153,4 +156,13 @@ void ListBox::OnSelectionChanged() {
 
 QString ListBox::Name() const {
     return objectName();
+}
+
+bool ListBox::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        SunkenEdge::Paint(painter, frameRect(), palette());
+    }
+    return handled;
 }

@@ -45,6 +45,9 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    // Paints the sunken edge over the toolkit's, which stays one device pixel
+    // per line on a scaled screen.
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

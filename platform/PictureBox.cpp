@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include "SunkenEdge.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), m_backColor(palette().color(QPalette::Button)) {
@@ -44,9 +45,11 @@ void PictureBox::FitToPicture() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-    painter.fillRect(inside, m_backColor);
+    // The whole box first, so that no device pixel between the edge and the
+    // inside is left unpainted whatever the scale.
+    painter.fillRect(rect(), m_backColor);
     if (HasPicture()) {
+        const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
         // A double-resolution picture on a screen scaled by less than 2 is
         // drawn smaller than its pixels; smooth it rather than drop rows.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -54,7 +57,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawPixmap(QRect(inside.topLeft(), PictureSize()), m_picture);
         painter.setClipping(false);
     }
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    SunkenEdge::Paint(painter, rect(), palette());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

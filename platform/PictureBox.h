@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SunkenEdge.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -14,7 +16,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int BorderWidth = 2;
+    static constexpr int BorderWidth = SunkenEdge::Width;
 
     explicit PictureBox(QWidget* parent = nullptr);
 

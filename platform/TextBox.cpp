@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextBox.h"
 
+#include "SunkenEdge.h"
+
+#include <QEvent>
 #include <QMimeData>
+#include <QPainter>
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -22,6 +26,15 @@ void TextBox::SetText(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(lines);
+}
+
+bool TextBox::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        SunkenEdge::Paint(painter, frameRect(), palette());
+    }
+    return handled;
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)

@@ -16,8 +16,11 @@ public:
     // Replaces the whole content.
     void SetText(const QString& text);
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
 protected:
+    // Paints the sunken edge over the toolkit's, which stays one device pixel
+    // per line on a scaled screen.
+    bool event(QEvent* event) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     // Qt 6.4 before 6.4.3 crashes inserting data that has no format at all
     // (QTBUG-110070, fixed in 6.4.3), which is what a middle click pastes on
     // X11 while nothing is selected anywhere.

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window paints, read pixel by pixel from its rendering at the scale
+// the test runs at (CMake runs it at 100 %, 150 % and 200 %): the sunken
+// edges scale with the window and leave nothing unpainted inside them.
+#include "tests/support/ShownWindow.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A sunken edge is 2 pixels of the design wide on each side.
+constexpr int EdgeWidth = 2;
+
+enum class Side { Left, Top, Right, Bottom };
+
+QWidget& Control(const ShownWindow& shown, const QString& name) {
+    auto* control = shown.window->findChild<QWidget*>(name);
+    if (control == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return *control;
+}
+
+// The device pixels Qt gives a control in the window's rendering: its
+// edges scaled and rounded to the nearest pixel boundary.
+QRect DeviceRect(const QWidget& control, qreal ratio) {
+    const QRectF scaled(QPointF(control.mapTo(control.window(), QPoint(0, 0))) * ratio,
+                        QSizeF(control.size()) * ratio);
+    return QRect(QPoint(qRound(scaled.left()), qRound(scaled.top())),
+                 QPoint(qRound(scaled.right()) - 1, qRound(scaled.bottom()) - 1));
+}
+
+QString Name(const QColor& colour) {
+    return colour.name().mid(1);
+}
+
+} // namespace
+
+class TestWindowPainted : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_ratio = qApp->devicePixelRatio();
+        qInfo("device pixel ratio %g", m_ratio);
+    }
+
+    // From the middle of a side inwards: first the outer line of the edge,
+    // then its inner line, together 2 pixels of the design, then the inside.
+    void sunkenEdges_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<QColor>("inside"); // invalid: an image or a scroll bar
+        const QColor peach(255, 192, 128);
+        const QColor white(Qt::white);
+        const QList<std::pair<Side, QString>> sides{{Side::Left, u"left"_s},
+                                                    {Side::Top, u"top"_s},
+                                                    {Side::Right, u"right"_s},
+                                                    {Side::Bottom, u"bottom"_s}};
+        for (const auto& [side, sideName] : sides) {
+            QTest::addRow("framed box, %s", qPrintable(sideName)) << u"Picture2"_s << side << peach;
+            QTest::addRow("emblem 0, %s", qPrintable(sideName))
+                << u"Picture1(0)"_s << side << QColor();
+            const QColor textInside = side == Side::Right ? QColor() : white;
+            QTest::addRow("brand list, %s", qPrintable(sideName))
+                << u"List1(0)"_s << side << textInside;
+            QTest::addRow("statement, %s", qPrintable(sideName))
+                << u"Text1(0)"_s << side << textInside;
+        }
+    }
+    void sunkenEdges() {
+        QFETCH(QString, control);
+        QFETCH(Side, side);
+        QFETCH(QColor, inside);
+        ShownWindow shown;
+        const QWidget& widget = Control(shown, control);
+        const QImage window = shown.window->grab().toImage();
+        QCOMPARE(window.devicePixelRatio(), m_ratio);
+
+        const QRect box = DeviceRect(widget, m_ratio);
+        const QPalette& palette = widget.palette();
+        QPoint at;
+        QPoint inward;
+        QColor outer = palette.color(QPalette::Dark);
+        QColor inner = palette.color(QPalette::Shadow);
+        switch (side) {
+        case Side::Left:
+            at = QPoint(box.left(), box.center().y());
+            inward = QPoint(1, 0);
+            break;
+        case Side::Top:
+            at = QPoint(box.center().x(), box.top());
+            inward = QPoint(0, 1);
+            break;
+        case Side::Right:
+            at = QPoint(box.right(), box.center().y());
+            inward = QPoint(-1, 0);
+            break;
+        case Side::Bottom:
+            at = QPoint(box.center().x(), box.bottom());
+            inward = QPoint(0, -1);
+            break;
+        }
+        if (side == Side::Right || side == Side::Bottom) {
+            outer = palette.color(QPalette::Light);
+            inner = palette.color(QPalette::Midlight);
+        }
+
+        const int edge = qRound(EdgeWidth * m_ratio);
+        // Compared as 8-bit RGB: the palette keeps finer values.
+        QList<QColor> seen;
+        QStringList said;
+        for (int i = 0; i <= edge; ++i) {
+            seen << window.pixelColor(at + i * inward);
+            said << Name(seen.last());
+        }
+        const QString profile = u"%1 from the edge inwards, the edge %2 pixels of %3 then %4"_s.arg(
+            said.join(u' '), QString::number(edge), Name(outer), Name(inner));
+        int outerRun = 0;
+        while (outerRun <= edge && seen[outerRun].rgb() == outer.rgb()) {
+            ++outerRun;
+        }
+        int innerRun = 0;
+        while (outerRun + innerRun <= edge && seen[outerRun + innerRun].rgb() == inner.rgb()) {
+            ++innerRun;
+        }
+        QVERIFY2(outerRun > 0 && innerRun > 0, qPrintable(profile));
+        QVERIFY2(outerRun + innerRun == edge, qPrintable(profile));
+        if (inside.isValid()) {
+            QVERIFY2(seen[edge].rgb() == inside.rgb(), qPrintable(profile));
+        }
+    }
+
+    // With WA_OpaquePaintEvent nothing behind the box shows through: every
+    // pixel inside the edge is the box's own colour.
+    void framedBoxInsideIsItsBackColour() {
+        ShownWindow shown;
+        const QImage window = shown.window->grab().toImage();
+        const int edge = qRound(EdgeWidth * m_ratio);
+        const QRect inside =
+            DeviceRect(Control(shown, u"Picture2"_s), m_ratio).adjusted(edge, edge, -edge, -edge);
+        int other = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                other += window.pixelColor(x, y) != QColor(255, 192, 128);
+            }
+        }
+        QCOMPARE(other, 0);
+    }
+
+private:
+    qreal m_ratio = 1.0;
+};
+
+QTEST_MAIN(TestWindowPainted)
+#include "tst_window_painted.moc"
