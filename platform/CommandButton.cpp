@@ -3,6 +3,15 @@
 
 #include "PaletteColor.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+// How far in from the button's edge the style's bevel reaches: Fusion's
+// outline and the light line inside it, each one pixel of the design.
+constexpr int BevelWidth = 2;
+} // namespace
+
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setDefault(false);
     // In a plain window autoDefault only lets Enter press the focused button.
@@ -16,4 +25,28 @@ QColor CommandButton::BackColor() const {
 
 void CommandButton::SetBackColor(const QColor& color) {
     PaletteColor::Set(*this, QPalette::Button, color);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    // What the style draws for a push button, with the face filled between
+    // its bevel and its caption.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // Pressed, the face darkens as the style's own does.
+    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    const QColor face = down ? BackColor().darker(110) : BackColor();
+    painter.fillRect(rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth), face);
+
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }

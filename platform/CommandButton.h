@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QPushButton>
 
-// A command button whose face shows its back colour. It is never a window's
-// default or cancel button: Enter presses it only while it has the focus.
+// A command button of graphical style: its face is filled with its back
+// colour, inside the bevel and focus mark that the style draws. It is never a
+// window's default or cancel button: Enter presses it only while it has the
+// focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -19,4 +21,7 @@ public:
 
 Q_SIGNALS:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

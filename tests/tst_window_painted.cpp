@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window paints, read pixel by pixel from its rendering at the scale
 // the test runs at (CMake runs it at 100 %, 150 % and 200 %): the sunken
-// edges scale with the window and leave nothing unpainted inside them.
+// edges scale with the window and leave nothing unpainted inside them, and
+// the buttons' faces show their back colours inside the style's bevel.
 #include "tests/support/ShownWindow.h"
 
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +33,20 @@ QRect DeviceRect(const QWidget& control, qreal ratio) {
                         QSizeF(control.size()) * ratio);
     return QRect(QPoint(qRound(scaled.left()), qRound(scaled.top())),
                  QPoint(qRound(scaled.right()) - 1, qRound(scaled.bottom()) - 1));
+}
+
+// The pixels of image within band pixels of its edge that differ from
+// reference's.
+int DifferingInBand(const QImage& image, const QImage& reference, int band) {
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inBand =
+                x < band || y < band || x >= image.width() - band || y >= image.height() - band;
+            differing += inBand && image.pixel(x, y) != reference.pixel(x, y);
+        }
+    }
+    return differing;
 }
 
 QString Name(const QColor& colour) {
@@ -148,6 +165,66 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(other, 0);
+    }
+
+    // The face is the back colour at its left and right, beside the caption;
+    // the bevel around it, with the focus mark when the button has the focus,
+    // is what the style draws for a plain push button.
+    void buttonFaces_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("Провери") << u"Command1(0)"_s << QColor(128, 255, 128) << false;
+        QTest::newRow("Чисти") << u"Command1(1)"_s << QColor(255, 128, 128) << false;
+        QTest::newRow("Провери, focused") << u"Command1(0)"_s << QColor(128, 255, 128) << true;
+    }
+    void buttonFaces() {
+        QFETCH(QString, button);
+        QFETCH(QColor, face);
+        QFETCH(bool, focused);
+        ShownWindow shown;
+        auto& widget = dynamic_cast<QPushButton&>(Control(shown, button));
+        QWidget& form = *shown.window;
+        const QRect box = DeviceRect(widget, m_ratio);
+        // What the button stands on, where its rounded corners let it show.
+        widget.hide();
+        QImage reference = form.grab().toImage().copy(box);
+        widget.show();
+        if (focused) {
+            widget.setFocus(Qt::TabFocusReason);
+            QVERIFY(widget.hasFocus());
+        }
+        const QImage rendered = form.grab().toImage().copy(box);
+
+        const int bevel = qRound(2 * m_ratio);
+        const int side = qRound(6 * m_ratio);
+        int other = 0;
+        for (int y = bevel; y < rendered.height() - bevel; ++y) {
+            for (int x = bevel; x < rendered.width() - bevel; ++x) {
+                const bool beside = x < bevel + side || x >= rendered.width() - bevel - side;
+                other += beside && rendered.pixel(x, y) != face.rgb();
+            }
+        }
+        QCOMPARE(other, 0);
+
+        reference.setDevicePixelRatio(m_ratio);
+        QStyleOptionButton option;
+        option.initFrom(&widget);
+        // As QPushButton describes itself: a focused auto-default button
+        // shows as the default one.
+        option.features = QStyleOptionButton::AutoDefaultButton;
+        if (widget.isDefault()) {
+            option.features |= QStyleOptionButton::DefaultButton;
+        }
+        option.state |= QStyle::State_Raised;
+        option.text = widget.text();
+        QVERIFY(bool(option.state & QStyle::State_HasFocus) == focused);
+        {
+            QPainter painter(&reference);
+            painter.setFont(widget.font());
+            widget.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &widget);
+        }
+        QCOMPARE(DifferingInBand(rendered, reference, bevel), 0);
     }
 
 private:
