@@ -156,18 +156,20 @@ def _inside(point, rect):
 
 
 def _own_spans(emblem):
-    """The pixels of an emblem's box that no other emblem or control covers,
-    as runs (y, first x, last x + 1) along each row.
+    """The pixels of an emblem's box inside the window that no other emblem
+    or control covers, as runs (y, first x, last x + 1) along each row.
 
     Whatever the stacking order, they show this emblem while it is shown and
-    the window's background once it is hidden."""
+    the window's background once it is hidden. Opel's box reaches one column
+    past the window's right edge; that column is not the window's."""
     others = [e.box for e in EMBLEMS if e is not emblem] + _OTHER_CONTROLS
     left, top, width, height = emblem.box
+    right = min(left + width, CLIENT_SIZE[0])
     spans = []
-    for y in range(top, top + height):
+    for y in range(top, min(top + height, CLIENT_SIZE[1])):
         start = None
-        for x in range(left, left + width + 1):
-            own = x < left + width and not any(_inside((x, y), rect) for rect in others)
+        for x in range(left, right + 1):
+            own = x < right and not any(_inside((x, y), rect) for rect in others)
             if own and start is None:
                 start = x
             elif not own and start is not None:
