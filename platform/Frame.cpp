@@ -3,9 +3,26 @@
 
 #include "PaletteColor.h"
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace {
+// Where the caption starts, and the space between it and the line.
+constexpr int CaptionIndent = 6;
+constexpr int CaptionPadding = 2;
+} // namespace
+
+Frame::Frame(QWidget* parent) : QFrame(parent) {
+    // A sunken box of one line is the toolkit's etched line.
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+    setMidLineWidth(0);
     setAutoFillBackground(true);
-    setFlat(false);
+}
+
+void Frame::SetCaption(const QString& caption) {
+    m_caption = caption;
+    update();
 }
 
 QColor Frame::BackColor() const {
@@ -14,4 +31,23 @@ QColor Frame::BackColor() const {
 
 void Frame::SetBackColor(const QColor& color) {
     PaletteColor::Set(*this, QPalette::Window, color);
+}
+
+void Frame::paintEvent(QPaintEvent* event) {
+    if (m_caption.isEmpty()) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    QStyleOptionFrame line;
+    initStyleOption(&line);
+    line.rect.setTop(metrics.height() / 2);
+    style()->drawControl(QStyle::CE_ShapedFrame, &line, &painter, this);
+
+    const QRect caption(CaptionIndent, 0, metrics.horizontalAdvance(m_caption) + 2 * CaptionPadding,
+                        metrics.height());
+    painter.fillRect(caption, BackColor());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), m_caption,
+                          QPalette::WindowText);
 }

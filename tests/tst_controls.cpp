@@ -2,6 +2,7 @@
 // The classic controls of the forms layer: what a user can do to them and
 // what code may ask of them.
 #include "platform/ControlArray.h"
+#include "platform/Frame.h"
 #include "platform/ListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
@@ -285,6 +286,43 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(22, 12), QColor(255, 192, 128)); // back colour beside it
         QVERIFY(image.pixelColor(1, 1) != QColor(255, 192, 128));  // border
         QVERIFY(image.pixelColor(28, 18) != QColor(255, 192, 128));
+    }
+
+    // Without a caption the etched line runs along the top edge; with one it
+    // runs through the middle of the caption's text and stops beside it.
+    void frameCaptionStandsInTheLine() {
+        Frame frame;
+        frame.resize(160, 60);
+        const QRgb lavender = qRgb(192, 192, 255);
+        frame.SetBackColor(lavender);
+        const QRgb dark = frame.palette().color(QPalette::Dark).rgb();
+        const auto row = [&frame](int y) {
+            const QImage image = frame.grab().toImage();
+            QList<QRgb> pixels;
+            for (int x = 0; x < image.width(); ++x) {
+                pixels << image.pixel(x, y);
+            }
+            return pixels;
+        };
+        QCOMPARE(row(0).count(dark), 159);
+
+        frame.SetCaption(QStringLiteral("Рамка"));
+        QCOMPARE(frame.Caption(), QStringLiteral("Рамка"));
+        const QFontMetrics metrics = frame.fontMetrics();
+        QCOMPARE(row(0).count(lavender), 160);
+        const QList<QRgb> line = row(metrics.height() / 2);
+        const int textEnd = 6 + metrics.horizontalAdvance(QStringLiteral("Рамка")) + 4;
+        QCOMPARE(line[1], dark);
+        QCOMPARE(line[textEnd + 1], dark);
+        QVERIFY(!line.mid(6, textEnd - 6).contains(dark));
+        const QImage image = frame.grab().toImage().copy(6, 0, textEnd - 6, metrics.height());
+        int text = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                text += image.pixel(x, y) != lavender;
+            }
+        }
+        QVERIFY(text > 20);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tests/support/ShownWindow.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -165,6 +166,51 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(other, 0);
+    }
+
+    // The frame: one etched line, two-toned and unbroken, along its four
+    // edges, and inside it nothing but the frame's colour around the framed
+    // box.
+    void frameIsAnEtchedLineAroundItsColour() {
+        ShownWindow shown;
+        const QWidget& frame = Control(shown, u"Frame1"_s);
+        const QImage window = shown.window->grab().toImage();
+        const QRect box = DeviceRect(frame, m_ratio);
+        const QRect framedBox = DeviceRect(Control(shown, u"Picture2"_s), m_ratio);
+        const QRgb dark = frame.palette().color(QPalette::Dark).rgb();
+        const QRgb light = frame.palette().color(QPalette::Light).rgb();
+        const QRgb lavender = QColor(192, 192, 255).rgb();
+        const auto isLine = [&](QRgb pixel) { return pixel == dark || pixel == light; };
+
+        // The line's width, from the middle of the top edge.
+        int width = 0;
+        while (width < box.height() / 2 &&
+               isLine(window.pixel(box.center().x(), box.top() + width))) {
+            ++width;
+        }
+        QVERIFY2(width >= 2 && width <= 2 * qCeil(m_ratio), qPrintable(QString::number(width)));
+
+        const QRect inside = box.adjusted(width, width, -width, -width);
+        int brokenLine = 0;
+        int notLavender = 0;
+        QSet<QRgb> top;
+        QSet<QRgb> bottom;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb pixel = window.pixel(x, y);
+                if (!inside.contains(x, y)) {
+                    brokenLine += !isLine(pixel);
+                    (y < inside.top() ? top : bottom) << pixel;
+                } else if (!framedBox.contains(x, y)) {
+                    notLavender += pixel != lavender;
+                }
+            }
+        }
+        QCOMPARE(brokenLine, 0);
+        QCOMPARE(notLavender, 0);
+        // Etched: both tones along the top and along the bottom.
+        QCOMPARE(top, QSet<QRgb>({dark, light}));
+        QVERIFY(bottom.contains(dark) && bottom.contains(light));
     }
 
     // The face is the back colour at its left and right, beside the caption;
