@@ -49,6 +49,11 @@ protected:
     // per line on a scaled screen.
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Only the left button selects, as in a classic list box: the other
+    // buttons' presses, releases and double clicks do nothing.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;

@@ -123,6 +123,42 @@ private Q_SLOTS:
         QVERIFY(fixture.list->ListIndex() != -1);
     }
 
+    // As in a classic list box, the right and the middle button select
+    // nothing: a context menu or a paste is not a pick.
+    void onlyTheLeftButtonSelects_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("right click") << Qt::RightButton << false;
+        QTest::newRow("middle click") << Qt::MiddleButton << false;
+        QTest::newRow("right double click") << Qt::RightButton << true;
+        QTest::newRow("middle double click") << Qt::MiddleButton << true;
+    }
+    void onlyTheLeftButtonSelects() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, twice);
+        TwoEntryList fixture;
+        QSignalSpy clicks(fixture.list, &ListBox::Click);
+        QWidget* viewport = fixture.list->viewport();
+        if (twice) {
+            QTest::mouseDClick(viewport, button, Qt::NoModifier, fixture.RowCentre(0));
+        } else {
+            QTest::mouseClick(viewport, button, Qt::NoModifier, fixture.RowCentre(0));
+        }
+        QCOMPARE(fixture.list->ListIndex(), 1);
+        QCOMPARE(fixture.list->currentRow(), 1);
+        // Pressed with the button still down, a left drag selects nothing
+        // either.
+        QTest::mousePress(viewport, button, Qt::NoModifier, fixture.RowCentre(1));
+        QTest::mouseMove(viewport, fixture.RowCentre(0));
+        QTest::mouseRelease(viewport, button, Qt::NoModifier, fixture.RowCentre(0));
+        QCOMPARE(fixture.list->ListIndex(), 1);
+        QCOMPARE(clicks.count(), 0);
+
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, fixture.RowCentre(0));
+        QCOMPARE(fixture.list->ListIndex(), 0);
+        QCOMPARE(clicks.count(), 1);
+    }
+
     void clickIsRaisedForTheUsersSelectionsOnly() {
         TwoEntryList fixture;
         QSignalSpy clicks(fixture.list, &ListBox::Click);
