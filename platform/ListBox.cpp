@@ -40,6 +40,9 @@ int ListBox::Collate(const QString& a, const QString& b) {
 void ListBox::Clear() {
     QScopedValueRollback guard(m_codeChange, true);
     clear();
+    // Qt lays out the emptied list only later, and keeps the scroll position
+    // for entries added before then; a cleared list starts from the top.
+    scrollToTop();
 }
 
 void ListBox::AddItem(const QString& text) {

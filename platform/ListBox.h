@@ -19,6 +19,7 @@ public:
     // The height of one entry, in pixels.
     void SetRowHeight(int pixels);
 
+    // Removes every entry; the list shows its entries from the top again.
     void Clear();
     void AddItem(const QString& text);
     int ListCount() const;

@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/GameDriver.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -157,6 +158,28 @@ private Q_SLOTS:
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, fixture.RowCentre(0));
         QCOMPARE(fixture.list->ListIndex(), 0);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // Filled again after Clear, a list shows its first entries, wherever it
+    // was scrolled before, as when it was first filled.
+    void clearedListShowsItsFirstEntries() {
+        TwoEntryList fixture;
+        ListBox& list = *fixture.list;
+        const auto fill = [&list] {
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                list.AddItem(QString(QLatin1Char(letter)));
+            }
+        };
+        list.Clear();
+        fill();
+        QCOMPARE(list.indexAt(QPoint(5, 5)).row(), 0);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_End);
+        QTRY_VERIFY(list.indexAt(QPoint(5, 5)).row() > 20);
+        list.Clear();
+        fill();
+        QTRY_COMPARE(list.indexAt(QPoint(5, 5)).row(), 0);
+        QCOMPARE(list.verticalScrollBar()->value(), 0);
     }
 
     void clickIsRaisedForTheUsersSelectionsOnly() {
