@@ -365,17 +365,60 @@ class VirtualDisplay:
         return Image(width, height, rgb)
 
 
+class WindowManager:
+    """Openbox on a display, as on a desktop: it puts a frame with a title
+    bar around the window and reports the frame's extents. It reads and
+    writes its settings in a home folder of its own."""
+
+    def __init__(self, display):
+        self.display = display
+        self.process = None
+
+    def __enter__(self):
+        home = self.display.workdir / "window-manager-home"
+        home.mkdir(exist_ok=True)
+        env = self.display.environment()
+        env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
+                   XDG_CACHE_HOME=str(home / "cache"), XDG_DATA_HOME=str(home / "data"))
+        self.process = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        # Running once it has announced itself on the root window.
+        x = self.display.x
+        check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        wait_until(lambda: self.process.poll() is None
+                   and x.screen().root.get_full_property(check, X.AnyPropertyType),
+                   "the window manager", START_TIMEOUT)
+        print("openbox runs", flush=True)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return False
+
+
 class Varnolis:
-    """The program, started on a display and found by its window's title.
+    """The program, started on a display and found by its window's title or
+    process.
 
     command_prefix runs it under another program (strace); the window is
-    still the program's. The program is ended when the block ends if the
+    still the program's. arguments are given to the program. The program is ended when the block ends if the
     test has not closed it."""
 
-    def __init__(self, program, display, command_prefix=(), extra_env=None):
+    def __init__(self, program, display, command_prefix=(), extra_env=None, arguments=(),
+                 painted=None):
         self.display = display
+        # When the window counts as painted: by default once the background
+        # has reached the screen.
+        self.painted = painted or (lambda shot: shot.pixel(*BACKGROUND_PIXEL) == BACKGROUND)
         self.program = str(program)
-        self.command = [*command_prefix, self.program]
+        self.command = [*command_prefix, self.program, *arguments]
         self.extra_env = extra_env or {}
         self.process = None
         self.window = None
@@ -397,9 +440,8 @@ class Varnolis:
             )
         try:
             self.window = wait_until(self._find_window, "the program's window", START_TIMEOUT)
-            # Shown and painted: the background has reached the screen.
-            wait_until(lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND,
-                       "the window to be painted", START_TIMEOUT)
+            wait_until(lambda: self.painted(self.screenshot()), "the window to be painted",
+                       START_TIMEOUT)
         except BaseException:
             self._end()
             raise
@@ -440,16 +482,31 @@ class Varnolis:
         expect(self.process.poll() is None,
                f"the program ended with status {self.process.returncode} before showing "
                f"its window:\n{self.output()}")
-        root = self.display.x.screen().root
         net_wm_name = self.display.x.intern_atom("_NET_WM_NAME")
-        for child in root.query_tree().children:
-            try:
-                name = child.get_full_text_property(net_wm_name)
-                viewable = child.get_attributes().map_state == X.IsViewable
-            except Exception:
-                continue  # the window went away meanwhile
-            if name and "varnolis.example.org" in name and viewable:
-                return child
+        net_wm_pid = self.display.x.intern_atom("_NET_WM_PID")
+        # A window manager puts the window inside a frame of its own.
+        windows = [self.display.x.screen().root]
+        for _depth in range(3):
+            children = []
+            for window in windows:
+                try:
+                    children += window.query_tree().children
+                except Exception:
+                    continue  # the window went away meanwhile
+            for child in children:
+                try:
+                    name = child.get_full_text_property(net_wm_name)
+                    pid = child.get_full_property(net_wm_pid, X.AnyPropertyType)
+                    viewable = child.get_attributes().map_state == X.IsViewable
+                except Exception:
+                    continue
+                # By its title, or by its process where a test gives it
+                # another title.
+                ours = (name and "varnolis.example.org" in name) or (
+                    pid and pid.value[0] == self.process.pid)
+                if ours and viewable:
+                    return child
+            windows = children
         return None
 
     # What the window is.
@@ -459,6 +516,33 @@ class Varnolis:
         geometry = self.window.get_geometry()
         origin = self.window.translate_coords(self.display.x.screen().root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_geometry(self):
+        """The place and size of the window with the frame that a window
+        manager has put around it: the ancestor that is the root's child."""
+        root = self.display.x.screen().root
+        window = self.window
+        while (parent := window.query_tree().parent).id != root.id:
+            window = parent
+        geometry = window.get_geometry()
+        return (geometry.x, geometry.y, geometry.width, geometry.height)
+
+    def net_wm_icon_name(self):
+        return self.window.get_full_text_property(
+            self.display.x.intern_atom("_NET_WM_ICON_NAME"))
+
+    def has_input_focus(self):
+        """Whether the X input focus is on the window or inside it."""
+        focus = self.display.x.get_input_focus().focus
+        if isinstance(focus, int):
+            return False  # None or PointerRoot
+        window = focus
+        root = self.display.x.screen().root
+        while window.id != root.id:
+            if window.id == self.window.id:
+                return True
+            window = window.query_tree().parent
+        return False
 
     def net_wm_name(self):
         return self.window.get_full_text_property(self.display.x.intern_atom("_NET_WM_NAME"))
