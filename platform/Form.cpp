@@ -20,6 +20,11 @@ void Form::SetBackColor(const QColor& color) {
     PaletteColor::Set(*this, QPalette::Window, color);
 }
 
+void Form::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    setWindowIconText(caption);
+}
+
 void Form::SetTabOrder(const QList<QWidget*>& order) {
     m_tabOrder = order;
     for (qsizetype i = 1; i < order.size(); ++i) {

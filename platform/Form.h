@@ -15,7 +15,8 @@ public:
     explicit Form(QWidget* parent = nullptr);
 
     QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The caption is also the window's icon name, which task bars show.
+    void SetCaption(const QString& caption);
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
     // The size of the client area, which the user cannot change.
