@@ -44,6 +44,9 @@ void Form::Show() {
         setGeometry(client);
     }
     show();
+    // Also without a window manager, which would otherwise leave the
+    // keyboard focus wherever the pointer is.
+    activateWindow();
     for (QWidget* control : std::as_const(m_tabOrder)) {
         if (control->isVisibleTo(this) && control->isEnabled() &&
             (control->focusPolicy() & Qt::TabFocus)) {

@@ -7,7 +7,7 @@
 
 // A window of fixed size with a title bar, a system menu and a close button,
 // but no minimise or maximise button. Show() raises Load first, then shows
-// the window centred on the screen.
+// the window centred on the screen and gives it the keyboard focus.
 class Form : public QWidget {
     Q_OBJECT
 
