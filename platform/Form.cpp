@@ -36,13 +36,10 @@ void Form::Show() {
     if (m_load) {
         EventHandler::Call(m_load);
     }
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        // The client area centred; the frame, where there is one, around it.
-        QRect client(QPoint(0, 0), size());
-        client.moveCenter(available.center());
-        setGeometry(client);
-    }
+    CentreFrame();
+    // Under a window manager the frame is drawn around the window once it
+    // is shown, and only then is its size known.
+    m_awaitingFrame = true;
     show();
     // Also without a window manager, which would otherwise leave the
     // keyboard focus wherever the pointer is.
@@ -54,4 +51,23 @@ void Form::Show() {
             break;
         }
     }
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_awaitingFrame && frameGeometry().size() != size()) {
+        m_awaitingFrame = false;
+        CentreFrame();
+    }
+}
+
+void Form::CentreFrame() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect frame(QPoint(0, 0), frameGeometry().size());
+    frame.moveCenter(screen->availableGeometry().center());
+    // A window's move() places its frame.
+    move(frame.topLeft());
 }

@@ -7,7 +7,8 @@
 
 // A window of fixed size with a title bar, a system menu and a close button,
 // but no minimise or maximise button. Show() raises Load first, then shows
-// the window centred on the screen and gives it the keyboard focus.
+// the window, frame included, centred on the screen, and gives it the
+// keyboard focus.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -28,11 +29,21 @@ public:
     // The handler of the window's Load, raised once by Show().
     void OnLoad(std::function<void()> handler) { m_load = std::move(handler); }
 
-    // Raises Load, shows the window centred on the screen and gives the
-    // focus to the first control in tab order that can take it.
+    // Raises Load, shows the window centred on the screen's available area
+    // and gives the focus to the first control in tab order that can take it.
     void Show();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    // Places the window so that its frame, as far as it is known, is
+    // centred on the screen's available area.
+    void CentreFrame();
+
+    // Set from Show until the window manager has told the frame's size, at
+    // which the window is centred once more.
+    bool m_awaitingFrame = false;
     QList<QWidget*> m_tabOrder;
     std::function<void()> m_load;
 };
