@@ -4,10 +4,16 @@
 #include "ui/Varnolis.h"
 
 #include <QStyleFactory>
+#include <algorithm>
 #include <optional>
 
 int main(int argc, char* argv[]) {
-    Application application(argc, argv);
+    // The program takes no command line. Qt is given the program's name
+    // alone, so that none of Qt's own options (-reverse, -qwindowtitle,
+    // -style, ...) changes the window; the platform comes from the
+    // environment.
+    int programNameOnly = std::min(argc, 1);
+    Application application(programNameOnly, argv);
     Application::setApplicationName(QStringLiteral("varnolis"));
     Application::setDesktopFileName(QStringLiteral("org.example.varnolis.Varnolis"));
     Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
