@@ -13,6 +13,7 @@ int Application::Run(const std::function<void()>& startUp) {
     // startUp is the program's own code up to the first handler: an error
     // thrown here has crossed no Qt frame.
     try {
+        InstallQtTexts();
         startUp();
     } catch (const RuntimeError& error) {
         Fail(error.Message());
@@ -25,6 +26,15 @@ int Application::Run(const std::function<void()>& startUp) {
         return EXIT_FAILURE;
     }
     return exec();
+}
+
+void Application::InstallQtTexts() {
+    // Compiled in: only a broken build can miss it.
+    if (!m_qtTexts.load(QStringLiteral(":/translations/qtbase_bg.qm"))) {
+        throw RuntimeError(QStringLiteral("Application"), QStringLiteral("Load"),
+                           QStringLiteral("преводът на текстовете на Qt липсва"));
+    }
+    installTranslator(&m_qtTexts);
 }
 
 void Application::Fail(const QString& message) {

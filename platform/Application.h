@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 
-// The program's top level. A run-time error is never lost: one raised while
+// The program's top level, in Bulgarian down to Qt's own texts: its context
+// menus and standard buttons speak the program's language whatever the
+// user's locale. A run-time error is never lost: one raised while
 // the window is built, or let escape by a handler (EventHandler::Call), is
 // shown in a modal message box and the program ends with a non-zero status.
 class Application : public QApplication {
@@ -13,8 +16,9 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    // Runs the program: startUp (which builds and shows its windows), then the
-    // event loop, and returns the program's exit status.
+    // Runs the program: installs Qt's Bulgarian texts, runs startUp (which
+    // builds and shows its windows), then the event loop, and returns the
+    // program's exit status.
     int Run(const std::function<void()>& startUp);
 
     // Shows a fatal run-time error and ends the event loop with a non-zero
@@ -27,5 +31,8 @@ public:
     static void ReportFatal(const QString& message);
 
 private:
+    void InstallQtTexts();
+
     static inline bool s_failed = false;
+    QTranslator m_qtTexts;
 };
