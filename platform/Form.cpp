@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include "ContainerAccessible.h"
 #include "EventHandler.h"
 #include "PaletteColor.h"
 
 #include <QScreen>
 
 Form::Form(QWidget* parent) : QWidget(parent) {
+    ContainerAccessible::Install();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);

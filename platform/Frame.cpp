@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frame.h"
 
+#include "ContainerAccessible.h"
 #include "PaletteColor.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@ constexpr int CaptionPadding = 2;
 } // namespace
 
 Frame::Frame(QWidget* parent) : QFrame(parent) {
+    ContainerAccessible::Install();
     // A sunken box of one line is the toolkit's etched line.
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLineWidth(1);

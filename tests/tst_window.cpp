@@ -358,9 +358,20 @@ private Q_SLOTS:
         QVERIFY(!name(c.List1(0)).isEmpty());
         QVERIFY(!name(c.Text1(0)).isEmpty());
         QVERIFY(!name(c.Picture2).isEmpty());
+        // Numbered in reading order on the screen: by top, then by left.
+        QList<Expected> emblems;
+        for (const Expected& e : Design) {
+            if (e.name.startsWith(u"Picture1")) {
+                emblems << e;
+            }
+        }
+        std::ranges::stable_sort(emblems, {}, [](const Expected& e) {
+            return std::pair(e.geometry.top(), e.geometry.left());
+        });
+        QCOMPARE(emblems.first().name, u"Picture1(3)"_s);
         for (int i = 0; i < 26; ++i) {
             QAccessibleInterface* emblem =
-                QAccessible::queryAccessibleInterface(&c.Picture1(qint16(i)));
+                QAccessible::queryAccessibleInterface(Control(shown, emblems[i].name));
             QCOMPARE(emblem->text(QAccessible::Name), u"Емблема %1"_s.arg(i + 1));
             const QString said =
                 emblem->text(QAccessible::Name) + u' ' + emblem->text(QAccessible::Description);
@@ -368,6 +379,48 @@ private Q_SLOTS:
                 QVERIFY2(!said.contains(brand, Qt::CaseInsensitive), qPrintable(said));
             }
         }
+    }
+
+    // An assistive technology finds the shown controls only, in reading
+    // order; the hidden lists and text box, which hold the answer, are not
+    // there at all, nor is an emblem once it is hidden.
+    void accessibleTreeHoldsTheShownControls() {
+        ShownWindow shown;
+        // Each child's name, marked where the child does not find itself.
+        const auto children = [&shown] {
+            QStringList names;
+            QAccessibleInterface* window =
+                QAccessible::queryAccessibleInterface(shown.window.get());
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                const QString name = child->object()->objectName();
+                names << (window->indexOfChild(child) == i ? name : u"lost "_s + name);
+            }
+            return names;
+        };
+        QStringList expected;
+        QList<Expected> byPlace = Design;
+        std::ranges::stable_sort(byPlace, {}, [](const Expected& e) {
+            return std::pair(e.geometry.top(), e.geometry.left());
+        });
+        for (const Expected& e : byPlace) {
+            if (e.shown && e.name != u"Picture2") {
+                expected << e.name;
+            }
+        }
+        QCOMPARE(expected.size(), 32);
+        QCOMPARE(children(), expected);
+
+        shown.driver.PickBrandWithMouse(u"BMW"_s);
+        shown.driver.ClickEmblem(4);
+        shown.driver.PressCheck();
+        expected.removeOne(u"Picture1(4)"_s);
+        QCOMPARE(children(), expected);
+
+        QAccessibleInterface* frame =
+            QAccessible::queryAccessibleInterface(Control(shown, u"Frame1"_s));
+        QCOMPARE(frame->childCount(), 1);
+        QCOMPARE(frame->child(0)->object(), Control(shown, u"Picture2"_s));
     }
 
     void verdictIsAnnounced_data() {

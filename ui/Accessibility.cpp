@@ -3,6 +3,9 @@
 
 #include "ui/Varnolis.h"
 
+#include <algorithm>
+#include <vector>
+
 void Accessibility::Describe(Varnolis& window) {
     for (CommandButton& button : window.Command1) {
         button.setAccessibleName(button.Caption());
@@ -14,9 +17,17 @@ void Accessibility::Describe(Varnolis& window) {
         label.setAccessibleName(label.Caption());
     }
     window.Frame1.setAccessibleName(QStringLiteral("Избрана емблема"));
-    int number = 0;
+    // Numbered in reading order on the screen, left to right and top to
+    // bottom, which says nothing of the catalogue.
+    std::vector<PictureBox*> emblems;
     for (PictureBox& emblem : window.Picture1) {
-        emblem.setAccessibleName(QStringLiteral("Емблема %1").arg(++number));
+        emblems.push_back(&emblem);
+    }
+    std::ranges::stable_sort(
+        emblems, {}, [](const PictureBox* emblem) { return std::pair(emblem->y(), emblem->x()); });
+    int number = 0;
+    for (PictureBox* emblem : emblems) {
+        emblem->setAccessibleName(QStringLiteral("Емблема %1").arg(++number));
     }
 
     PictureBox& box = window.Picture2;

@@ -7,8 +7,9 @@
 class Varnolis;
 
 // What a screen reader says of the window's controls, in Bulgarian. The
-// emblem pictures get neutral numbered names: a brand's name there would
-// give the answer away.
+// emblem pictures get neutral names numbered in reading order on the
+// screen: a brand's name there, or a number in catalogue order, would give
+// the answer away.
 namespace Accessibility {
 
 void Describe(Varnolis& window);

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContainerAccessible.h"
+
+#include "Form.h"
+#include "Frame.h"
+
+#include <algorithm>
+
+namespace {
+
+QAccessibleInterface* Describe(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* form = qobject_cast<Form*>(object)) {
+        return new ContainerAccessible(form, QAccessible::Window);
+    }
+    if (auto* frame = qobject_cast<Frame*>(object)) {
+        return new ContainerAccessible(frame, QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ContainerAccessible::ContainerAccessible(QWidget* container, QAccessible::Role role)
+    : QAccessibleWidget(container, role) {}
+
+void ContainerAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Describe);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QList<QWidget*> ContainerAccessible::ShownControls() const {
+    QList<QWidget*> controls;
+    for (QObject* child : widget()->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && !control->isWindow() && !control->isHidden()) {
+            controls.append(control);
+        }
+    }
+    std::ranges::stable_sort(
+        controls, {}, [](const QWidget* control) { return std::pair(control->y(), control->x()); });
+    return controls;
+}
+
+int ContainerAccessible::childCount() const {
+    return int(ShownControls().size());
+}
+
+QAccessibleInterface* ContainerAccessible::child(int index) const {
+    const QList<QWidget*> controls = ShownControls();
+    if (index < 0 || index >= controls.size()) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(controls[index]);
+}
+
+int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr) {
+        return -1;
+    }
+    return int(ShownControls().indexOf(qobject_cast<QWidget*>(child->object())));
+}

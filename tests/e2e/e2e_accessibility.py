@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program as an assistive technology sees it: the accessibility
+tree read through AT-SPI, on a private session bus, as a screen reader
+reads it. The tree holds what the pupil sees and no more: no hidden
+control, emblems named by their place on the screen, so that nothing in it
+pairs a brand with its emblem. Qt's own context menus are in Bulgarian."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+PRIVATE_BUS = "VARNOLIS_PRIVATE_BUS"
+
+# Qt's English texts of the context menus that must not be shown.
+ENGLISH = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Scroll here",
+           "Left edge", "Top", "Right edge", "Bottom", "Page left", "Page up", "Page right",
+           "Page down", "Scroll left", "Scroll up", "Scroll right", "Scroll down"}
+CYRILLIC = set(map(chr, range(0x400, 0x500)))
+
+
+def on_private_bus():
+    """Runs this script again inside dbus-run-session, with a home and a
+    runtime folder of its own, where the AT-SPI bus then starts: the test
+    neither uses nor leaves anything in the caller's session."""
+    if os.environ.get(PRIVATE_BUS):
+        return
+    home = Path(tempfile.mkdtemp(prefix="varnolis-atspi-"))
+    runtime = home / "runtime"
+    runtime.mkdir(mode=0o700)
+    env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
+               XDG_CONFIG_HOME=str(home / "config"), XDG_CACHE_HOME=str(home / "cache"),
+               XDG_DATA_HOME=str(home / "data"), **{PRIVATE_BUS: "1"})
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    try:
+        status = subprocess.run(["dbus-run-session", "--", *sys.orig_argv], env=env).returncode
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+    sys.exit(status)
+
+
+on_private_bus()
+
+import dbus  # noqa: E402
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+from varnolis_x import (EMBLEM_OF, EMBLEMS, SORTED_BRANDS, STATEMENT, Varnolis,  # noqa: E402
+                        VirtualDisplay, arguments, expect, run, wait_until)
+
+BRANDS = {emblem.name for emblem in EMBLEMS}
+
+
+def enable_accessibility():
+    """What a screen reader does on starting: tells applications on the
+    session that an assistive technology listens."""
+    bus = dbus.SessionBus()
+    status = bus.get_object("org.a11y.Bus", "/org/a11y/bus")
+    properties = dbus.Interface(status, "org.freedesktop.DBus.Properties")
+    properties.Set("org.a11y.Status", "IsEnabled", dbus.Boolean(True))
+    properties.Set("org.a11y.Status", "ScreenReaderEnabled", dbus.Boolean(True))
+
+
+class Node:
+    """One accessible object as read over AT-SPI."""
+
+    def __init__(self, accessible, depth):
+        self.accessible = accessible
+        self.depth = depth
+        self.role = accessible.getRoleName()
+        self.name = accessible.name or ""
+        self.description = accessible.description or ""
+        states = accessible.getState()
+        self.showing = states.contains(pyatspi.STATE_SHOWING)
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.extents = (extents.x, extents.y, extents.width, extents.height)
+        self.children = [Node(child, depth + 1) for child in accessible if child is not None]
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def __repr__(self):
+        return f"{self.role} {self.name!r} {self.extents}"
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "varnolis" and app.childCount > 0:
+            return app
+    return None
+
+
+def window_tree():
+    app = wait_until(application, "the program on the accessibility bus")
+    for window in app:
+        if window is not None and "varnolis.example.org" in (window.name or ""):
+            return Node(window, 0)
+    raise AssertionError("no window in the program's accessibility tree")
+
+
+def reading_order(extents):
+    """Left to right, top to bottom."""
+    left, top, _width, _height = extents
+    return (top, left)
+
+
+def check_tree(window, shown_emblems, brands):
+    """What the tree tells: the shown controls, the brand list as it is, the
+    emblems by their places; nothing that pairs a brand with an emblem."""
+    nodes = list(window.walk())
+    # The window's controls, and those inside the frame.
+    controls = window.children + [n for c in window.children if c.role not in ("text", "list")
+                                  for n in c.children]
+    hidden = [c for c in controls if not c.showing]
+    expect(not hidden, f"hidden controls in the tree: {hidden}")
+
+    lists = [n for n in nodes if n.role == "list"]
+    expect(len(lists) == 1, f"{len(lists)} lists in the tree: {lists}")
+    items = [n.name for n in lists[0].children]
+    expect(items == brands, f"the brand list reads {items}")
+
+    numbers = [n for n in nodes if n.name.strip().isdigit() or n.description.strip().isdigit()]
+    expect(not numbers, f"numbers in the tree: {numbers}")
+    for node in nodes:
+        if node.role != "list item" and node.role != "text":
+            said = f"{node.name} {node.description}".casefold()
+            named = [b for b in BRANDS if b.casefold() in said]
+            expect(not named, f"{node} names {named}")
+
+    emblems = [c for c in window.children if c.name.startswith("Емблема")]
+    expect(len(emblems) == len(shown_emblems),
+           f"{len(emblems)} emblems in the tree, {len(shown_emblems)} shown")
+    by_place = sorted(emblems, key=lambda n: reading_order(n.extents))
+    # The window's children come in reading order too, so that not even
+    # their order follows the catalogue.
+    expect(emblems == by_place, f"the emblems are not in reading order: {emblems}")
+    return {n.name: n.extents for n in emblems}
+
+
+def check_names_follow_the_screen(names, app):
+    """Emblem k is the k-th in reading order of the full board, which says
+    nothing of the catalogue."""
+    left, top = app.geometry()[:2]
+    boxes = sorted(EMBLEMS, key=lambda e: reading_order(e.box))
+    for rank, emblem in enumerate(boxes, start=1):
+        box = (left + emblem.box[0], top + emblem.box[1], emblem.box[2], emblem.box[3])
+        expect(names.get(f"Емблема {rank}") == box,
+               f"Емблема {rank} is at {names.get(f'Емблема {rank}')}, the {rank}. emblem "
+               f"in reading order at {box}")
+    catalogue_order = [f"Емблема {boxes.index(e) + 1}" for e in EMBLEMS]
+    expect(catalogue_order != [f"Емблема {i + 1}" for i in range(26)],
+           "the reading order is the catalogue's")
+
+
+class MenuWatch:
+    """Context menus as a screen reader learns of them: a popup menu is no
+    child of the program's accessible, it announces itself when it shows."""
+
+    def __init__(self):
+        self.shown = []
+        self.context = GLib.MainContext.default()
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+
+    def _on_showing(self, event):
+        if event.detail1 and event.source.getRoleName() in ("popup menu", "menu"):
+            self.shown.append(event.source)
+
+    def _pending(self):
+        while self.context.pending():
+            self.context.iteration(False)
+        return self.shown
+
+    def open(self, app, x, y, what):
+        """Opens the context menu with the right button at x, y and returns
+        the names of its items, without their shortcuts."""
+        self._pending()
+        self.shown.clear()
+        app.click(x, y, button=3)
+        menu = wait_until(self._pending, f"the {what}'s context menu to show")[-1]
+        names = [item.name.split("\t")[0] for item in menu
+                 if item is not None and item.getRoleName().endswith("menu item") and item.name]
+        app.keys("Escape")
+        app.expect_running(f"the {what}'s context menu")
+        return names
+
+
+def check_menu(watch, app, x, y, what):
+    names = watch.open(app, x, y, what)
+    english = [name for name in names if name.replace("&", "") in ENGLISH]
+    expect(names and not english and all(CYRILLIC & set(name) for name in names),
+           f"the {what}'s context menu reads {names}")
+    print(f"the {what}'s context menu: {', '.join(names)}")
+
+
+def main():
+    program = arguments(__doc__).parse_args().program
+    with VirtualDisplay() as display:
+        enable_accessibility()
+        # The program's scrubbed environment has no session bus; it gets
+        # the private one, where the assistive technology listens.
+        bus = {"DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}
+        with Varnolis(program, display, extra_env=bus) as app:
+            start = app.screenshot()
+            window = window_tree()
+            names = check_tree(window, EMBLEMS, SORTED_BRANDS)
+            check_names_follow_the_screen(names, app)
+            print("the tree: the shown controls only, the brand list as shown, the emblems "
+                  "named in reading order; no brand paired with an emblem")
+
+            entries = list(SORTED_BRANDS)
+            app.match_pair(entries, EMBLEM_OF["BMW"], start)
+            shown = [e for e in EMBLEMS if e.name != "BMW"]
+            after = check_tree(window_tree(), shown, entries)
+            expect(all(names.get(k) == v for k, v in after.items()),
+                   "the emblems were renamed after a pair")
+            framed = [n for n in window_tree().walk() if n.description == "вярно"]
+            expect(len(framed) == 1, "the verdict is not announced")
+            print("after BMW: its emblem and its name gone from the tree, the verdict told")
+
+            # The statement, and its vertical scroll bar at its right edge.
+            watch = MenuWatch()
+            check_menu(watch, app, STATEMENT[0] + 200, STATEMENT[1] + 40, "statement")
+            check_menu(watch, app, STATEMENT[0] + STATEMENT[2] - 10, STATEMENT[1] + 40,
+                       "scroll bar")
+            expect(app.close() == 0, "exit status")
+
+
+if __name__ == "__main__":
+    run(main)
