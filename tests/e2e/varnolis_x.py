@@ -264,13 +264,14 @@ def scrubbed_environment(workdir):
 
 
 class VirtualDisplay:
-    """A private Xvfb with a 1024 x 768 x 24 screen and no window manager,
-    on a display number the server picks itself (-displayfd), so that tests
-    running side by side never share one. The server ends with the block,
+    """A private Xvfb with a 24-bit screen of 1024 x 768 pixels, or of size,
+    and no window manager, on a display number the server picks itself
+    (-displayfd), so that tests running side by side never share one. The server ends with the block,
     however the block ends. Everything started on it runs in the display's
     scrubbed environment, home at self.home."""
 
-    def __init__(self):
+    def __init__(self, size=SCREEN_SIZE):
+        self.size = size
         self.server = None
         self.name = None
         self.x = None
@@ -284,7 +285,7 @@ class VirtualDisplay:
         try:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
                 env=self._env, pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log,
                 stderr=log, start_new_session=True,
             )
@@ -351,7 +352,7 @@ class VirtualDisplay:
 
     def screenshot(self, rect=None):
         """The screen's pixels, or those of rect = (left, top, width, height)."""
-        rect = rect or (0, 0, *SCREEN_SIZE)
+        rect = rect or (0, 0, *self.size)
         root = self.x.screen().root
         reply = root.get_image(*rect, X.ZPixmap, 0xFFFFFFFF)
         data = reply.data
