@@ -78,3 +78,29 @@ screenshot: deps-test
 
 clean:
 	rm -rf build
+
+# Windows: build/windows/varnolis.exe, one self-contained program cross-built
+# with MinGW-w64 against a static Qt. packaging/windows/build-qt builds that Qt
+# once into ~/.cache/varnolis (hours on two cores); later runs only rebuild
+# the program.
+.PHONY: windows windows-test windows-zip windows-screenshot
+
+windows:
+	packaging/install-deps --windows
+	packaging/windows/build-qt
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The .exe under Wine on a private Xvfb, played with real X input.
+windows-test: windows
+	/usr/bin/python3 tests/windows/wine_game.py --program build/windows/varnolis.exe
+
+# docs/window-wine.png: the same run, keeping the window right after start-up.
+windows-screenshot: windows
+	/usr/bin/python3 tests/windows/wine_game.py --program build/windows/varnolis.exe \
+		--screenshot docs/window-wine.png
+
+# build/windows/varnolis-<version>-windows-x64.zip: the .exe, its licence and
+# third-party notices, and README.txt.
+windows-zip: windows
+	cmake --build --preset windows --target windows-zip
