@@ -9,8 +9,12 @@
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     ContainerAccessible::Install();
+    // The fixed-size hint gives the thin frame of a window that cannot be
+    // resized on Windows, where a window otherwise gets a sizing border
+    // whatever its size limits; elsewhere the size limits alone tell.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setAutoFillBackground(true);
 }
 

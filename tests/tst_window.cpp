@@ -112,6 +112,8 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        // The thin, fixed frame on Windows.
+        QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
         QVERIFY(!window.windowIcon().isNull());
         QVERIFY(!(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
         // Centred on the screen.
