@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Windows program (varnolis.exe) under Wine on a private Xvfb, played
+with real X input: the program file (64-bit, windowed, its icon, no DLL
+that Windows lacks); the window's title, size, place and icon; a right
+pair, a wrong pair and a restart read back from the screen; closing it as a
+window manager's close button does, with exit status 0. Then once more with
+Windows set to 200 %: the window twice as large, the emblems drawn from
+their double-resolution images pixel for pixel.
+
+Wine runs in a prefix of its own, with its own HOME and XDG folders, all in
+a temporary folder that goes with the run; the prefix is made once per run
+(wineboot), which takes a while."""
+
+import contextlib
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+
+import varnolis_x  # noqa: E402
+from varnolis_x import (BACKGROUND, CLIENT_SIZE, CORRECT, EMBLEM_OF, RESTART,  # noqa: E402
+                        SORTED_BRANDS, TITLE, WRONG, Image, Varnolis, VirtualDisplay, arguments,
+                        expect, run)
+
+SOURCE = Path(__file__).resolve().parents[2]
+ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
+EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
+
+# A screen large enough for the window at 200 % too (1206 x 908); the shared
+# driver reads its size when it starts Xvfb.
+SCREEN_SIZE = varnolis_x.SCREEN_SIZE = (1280, 1024)
+
+# Making a prefix starts a dozen Windows services on a loaded machine.
+PREFIX_TIMEOUT = 900
+
+
+class WinePrefix:
+    """A fresh Wine prefix for one run, made with wineboot on the given
+    display. Wine's own noise is muted, and it offers to install neither
+    Mono nor Gecko. The prefix's wineserver ends with the block."""
+
+    def __init__(self, display):
+        self.display = display
+        self.root = Path(tempfile.mkdtemp(prefix="varnolis-wine-"))
+
+    def environment(self):
+        home = self.root / "home"
+        env = self.display.environment()
+        env.update(
+            HOME=str(home),
+            XDG_CONFIG_HOME=str(home / ".config"),
+            XDG_DATA_HOME=str(home / ".local" / "share"),
+            XDG_CACHE_HOME=str(home / ".cache"),
+            XDG_STATE_HOME=str(home / ".local" / "state"),
+            WINEPREFIX=str(self.root / "prefix"),
+            WINEARCH="win64",
+            WINEDEBUG="-all",
+            # No .NET or Internet Explorer engine, hence no offer to fetch
+            # them; no menu entries or file associations on the desktop.
+            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+            # Qt for Windows picks its Windows platform plugin; the xcb of
+            # the display's environment would be read by the program too.
+            QT_QPA_PLATFORM="windows",
+        )
+        return env
+
+    def __enter__(self):
+        (self.root / "home").mkdir()
+        try:
+            self._run(["wineboot", "--init"], PREFIX_TIMEOUT)
+            # wineboot returns before the prefix is written out.
+            self._run(["wineserver", "--wait"], PREFIX_TIMEOUT)
+        except BaseException:
+            self.__exit__()
+            raise
+        print(f"Wine prefix in {self.root}", flush=True)
+        return self
+
+    def __exit__(self, *exc):
+        try:
+            self._run(["wineserver", "--kill"], 60, check=False)
+        finally:
+            shutil.rmtree(self.root, ignore_errors=True)
+        return False
+
+    def set_scale(self, percent):
+        """Sets Windows' display scale for the programs started next, as
+        its display settings do: the dots per inch of every screen."""
+        self._run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                   "/t", "REG_DWORD", "/d", str(96 * percent // 100), "/f"], PREFIX_TIMEOUT)
+        # Wine reads it when its session starts.
+        self._run(["wineserver", "--kill"], 60, check=False)
+        self._run(["wineserver", "--wait"], 60, check=False)
+
+    def _run(self, command, timeout, check=True):
+        try:
+            done = subprocess.run(command, env=self.environment(), stdin=subprocess.DEVNULL,
+                                  capture_output=True, text=True, errors="replace",
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"{' '.join(command)} took more than {timeout} s") from None
+        if check:
+            expect(done.returncode == 0,
+                   f"{' '.join(command)} ended with status {done.returncode}:\n"
+                   f"{done.stdout}{done.stderr}")
+
+
+def check_program_file(program, wine):
+    """A 64-bit Windows program with a graphical user interface (no console
+    window), whose icon is the icon file's image byte for byte, and which
+    needs no DLL that Windows itself lacks: each one it imports is among
+    the system DLLs of the fresh Wine prefix, or an API set (api-ms-win-*),
+    a name that Windows' loader maps onto its own DLLs."""
+    data = program.read_bytes()
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    expect(data[pe:pe + 4] == b"PE\0\0", f"{program.name} is no PE file")
+    machine = struct.unpack_from("<H", data, pe + 4)[0]
+    magic, = struct.unpack_from("<H", data, pe + 24)
+    subsystem, = struct.unpack_from("<H", data, pe + 24 + 68)
+    expect((machine, magic) == (0x8664, 0x20B), f"not PE32+ for x86-64: {machine:#x} {magic:#x}")
+    expect(subsystem == 2, f"subsystem {subsystem}, not the Windows GUI (2)")
+
+    icon = ICON_FILE.read_bytes()
+    _, _, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", icon, 6)
+    expect(icon[offset:offset + size] in data,
+           f"{program.name} does not hold the image of {ICON_FILE.name}")
+
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", str(program)], check=True,
+                          capture_output=True, text=True).stdout
+    dlls = sorted({line.split(":", 1)[1].strip() for line in dump.splitlines()
+                   if line.strip().startswith("DLL Name:")})
+    system32 = wine.root / "prefix" / "drive_c" / "windows" / "system32"
+    present = {path.name.lower() for path in system32.iterdir()}
+    foreign = [dll for dll in dlls
+               if dll.lower() not in present and not dll.lower().startswith("api-ms-win-")]
+    expect(dlls and not foreign, f"DLLs that Windows lacks: {foreign}")
+    print(f"{program.name}: PE32+, GUI subsystem, {len(data)} bytes, its icon the icon file's; "
+          f"imports only system DLLs: {', '.join(dlls)}")
+
+
+def icon_file_pixels():
+    """The 32 x 32 image of the icon file as ARGB values, top row first:
+    its palette colours, and 0 where its mask makes it transparent."""
+    data = ICON_FILE.read_bytes()
+    width, height, _, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6)
+    expect((width, height, bits) == (32, 32, 8), "the icon file is not 32x32 at 8 bits")
+    header_size, _, _, _, _, _, _, _, _, colours_used = struct.unpack_from("<IiiHHIIiiI", data,
+                                                                           offset)
+    palette_at = offset + header_size
+    palette = [struct.unpack_from("<BBBx", data, palette_at + 4 * i)
+               for i in range(colours_used or 256)]
+    indexes_at = palette_at + 4 * len(palette)
+    mask_at = indexes_at + 32 * 32
+    pixels = []
+    for row in range(32):
+        source_row = 31 - row  # bitmaps are stored bottom up
+        for x in range(32):
+            transparent = data[mask_at + 4 * source_row + x // 8] >> (7 - x % 8) & 1
+            blue, green, red = palette[data[indexes_at + 32 * source_row + x]]
+            pixels.append(0 if transparent else 0xFF000000 | red << 16 | green << 8 | blue)
+    return pixels
+
+
+def window_icon_pixels(app):
+    """The 32 x 32 image among the window's _NET_WM_ICON images, which Wine
+    makes of the icons the program gives its window."""
+    x = app.display.x
+    reply = app.window.get_full_property(x.intern_atom("_NET_WM_ICON"), 0)
+    expect(reply is not None, "the window has no _NET_WM_ICON")
+    values = list(reply.value)
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.append((width, height))
+        if (width, height) == (32, 32):
+            return values[2:2 + 32 * 32]
+        values = values[2 + width * height:]
+    raise AssertionError(f"no 32x32 window icon, only {sizes}")
+
+
+def check_window(app, scale=1):
+    """The client area is the design's, times the scale, centred on the
+    screen, and cannot be resized; the title is the design's."""
+    size = (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale)
+    left, top, width, height = app.geometry()
+    expect((width, height) == size, f"client area {width}x{height}")
+    hints = app.normal_hints()
+    expect((hints.min_width, hints.min_height) == size,
+           f"minimum size {hints.min_width}x{hints.min_height}")
+    expect((hints.max_width, hints.max_height) == size,
+           f"maximum size {hints.max_width}x{hints.max_height}")
+    expect(app.net_wm_name() == TITLE, f"_NET_WM_NAME {app.net_wm_name()!r}")
+    # Centred, give or take the rounding of an odd difference in the
+    # design's own pixels.
+    expect(abs(left - (SCREEN_SIZE[0] - width) / 2) <= scale, f"left edge at {left}")
+    expect(abs(top - (SCREEN_SIZE[1] - height) / 2) <= scale, f"top edge at {top}")
+    print(f"window {width}x{height} at ({left},{top}), fixed size, title as designed")
+
+    # The icon Qt gives the window and the program file's icon, which
+    # Windows shows on a window without one, come from the same file: this
+    # holds whichever of the two the window shows.
+    shown = window_icon_pixels(app)
+    expected = icon_file_pixels()
+    # Wine hands on the colours of transparent pixels as they come; only
+    # their being transparent counts.
+    differing = [i for i in range(32 * 32)
+                 if (shown[i] if shown[i] >> 24 else 0) != expected[i]]
+    if differing:
+        raise AssertionError(f"the window icon differs from {ICON_FILE.name} in "
+                             f"{len(differing)} pixels, the first at "
+                             f"({differing[0] % 32},{differing[0] // 32})")
+    print(f"window icon: the 32x32 image of {ICON_FILE.name}, pixel for pixel")
+
+
+def main():
+    parser = arguments(__doc__)
+    parser.add_argument("--screenshot", type=Path,
+                        help="also save the window right after start-up as this PNG")
+    options = parser.parse_args()
+    program = options.program.resolve()
+    expect(program.is_file(), f"no program at {program}")
+    with VirtualDisplay() as display, WinePrefix(display) as wine:
+        check_program_file(program, wine)
+        with Varnolis(program, display, command_prefix=["wine"],
+                      extra_env=wine.environment()) as app:
+            play(app, options)
+        wine.set_scale(200)
+        with scaled_driver(2), Varnolis(program, display, command_prefix=["wine"],
+                                        extra_env=wine.environment()) as app:
+            play_scaled(app)
+
+
+def play(app, options):
+    """The game as a pupil plays it, from start-up to closing the window."""
+    check_window(app)
+    start = app.screenshot()
+    if options.screenshot:
+        options.screenshot.parent.mkdir(parents=True, exist_ok=True)
+        start.save_png(options.screenshot)
+        print(f"{options.screenshot}: {start.width}x{start.height}")
+
+    entries = list(SORTED_BRANDS)
+    app.pick_brand(entries, "BMW")
+    app.click_emblem(EMBLEM_OF["BMW"].index)
+    app.press_check()
+    app.wait_framed_colour(CORRECT, "green")
+    app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
+    entries.remove("BMW")
+    print("BMW with the BMW emblem: green, emblem hidden")
+
+    app.pick_brand(entries, "Audi")
+    app.click_emblem(EMBLEM_OF["Bugatti"].index)
+    app.press_check()
+    app.wait_framed_colour(WRONG, "red")
+    states = app.emblem_states(app.screenshot(), start)
+    expect(list(states.values()).count("shown") == 25 and states[4] == "hidden",
+           f"a wrong pair changes no emblem: {states}")
+    print("Audi with the Bugatti emblem: red")
+
+    app.press_clear()
+    app.wait_framed_colour(RESTART, "blue")
+    app.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
+    states = app.emblem_states(app.screenshot(), start)
+    expect(list(states.values()).count("shown") == 26, f"emblems after Чисти: {states}")
+    print("Чисти: blue, every emblem back")
+
+    status = app.close()
+    expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
+    print("WM_DELETE_WINDOW: the program ended with status 0")
+
+
+@contextlib.contextmanager
+def scaled_driver(scale):
+    """The shared driver waits for the window's background at a point given
+    in the design's pixels, which at another scale lies elsewhere on the
+    screen."""
+    saved = varnolis_x.BACKGROUND_PIXEL
+    varnolis_x.BACKGROUND_PIXEL = (saved[0] * scale, saved[1] * scale)
+    try:
+        yield
+    finally:
+        varnolis_x.BACKGROUND_PIXEL = saved
+
+
+def decoded_jpeg(path):
+    """A JPEG file decoded by libjpeg-turbo's djpeg, as Qt's JPEG plugin
+    decodes it (the same library, with its default settings)."""
+    ppm = subprocess.run(["djpeg", "-pnm", str(path)], check=True, capture_output=True).stdout
+    # P6, width, height, 255, one blank, then the pixels.
+    fields = ppm.split(maxsplit=4)
+    expect(fields[0] == b"P6" and fields[3] == b"255", f"djpeg gave no PPM for {path.name}")
+    return Image(int(fields[1]), int(fields[2]), fields[4])
+
+
+def play_scaled(app):
+    """At 200 %: the window twice as large, and the emblems, still at their
+    places, drawn from their double-resolution images, not enlarged."""
+    check_window(app, scale=2)
+    shot = app.screenshot()
+    expect(shot.pixel(2 * 300, 2 * 290) == BACKGROUND, "the window's background")
+    for name, image in (("BMW", "bmw"), ("Audi", "audi"), ("Ferrari", "ferrari")):
+        left, top, _, _ = EMBLEM_OF[name].box
+        sharp = decoded_jpeg(EMBLEM_IMAGES / f"{image}@2x.jpg")
+        # Inside the 2-pixel border, in screen pixels.
+        shown = shot.crop((2 * (left + 2), 2 * (top + 2), sharp.width, sharp.height))
+        differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
+        expect(differing == 0, f"{name}: {differing} colour values differ from {image}@2x.jpg")
+    print("at 200 %: the emblems are their double-resolution images, pixel for pixel")
+    status = app.close()
+    expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
+    print("at 200 %: WM_DELETE_WINDOW ended the program with status 0")
+
+
+if __name__ == "__main__":
+    # Unbuffered lines, so that a time limit shows how far the run came.
+    os.environ.setdefault("PYTHONUNBUFFERED", "1")
+    run(main)
