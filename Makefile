@@ -80,14 +80,15 @@ clean:
 	rm -rf build
 
 # Windows: build/windows/varnolis.exe, one self-contained program cross-built
-# with MinGW-w64 against a static Qt. packaging/windows/build-qt builds that Qt
-# once into ~/.cache/varnolis (hours on two cores); later runs only rebuild
-# the program.
+# with MinGW-w64 against a static Qt and libjpeg-turbo. packaging/windows/
+# build-qt and build-libjpeg build those once into ~/.cache/varnolis (Qt takes
+# hours on two cores); later runs only rebuild the program.
 .PHONY: windows windows-test windows-zip windows-screenshot
 
 windows:
 	packaging/install-deps --windows
 	packaging/windows/build-qt
+	packaging/windows/build-libjpeg
 	cmake --preset windows
 	cmake --build --preset windows
 

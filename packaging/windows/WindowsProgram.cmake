@@ -24,10 +24,10 @@ function(varnolis_windows_program target)
         "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/varnolis.manifest;${PROJECT_SOURCE_DIR}/catalogue/images/varnolis.ico")
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON
                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-    # The Windows platform, and the image formats of the emblems and the
-    # icon. No style: the program sets Fusion, which is part of Qt Widgets.
+    # The Windows platform alone. No image format: the emblems are decoded
+    # with libjpeg itself and the window icon is a PNG, which Qt Gui reads;
+    # no style: the program sets Fusion, which is part of Qt Widgets.
     qt_import_plugins(${target}
         INCLUDE_BY_TYPE platforms Qt6::QWindowsIntegrationPlugin
-        INCLUDE_BY_TYPE imageformats Qt6::QJpegPlugin Qt6::QICOPlugin
-        EXCLUDE_BY_TYPE styles)
+        EXCLUDE_BY_TYPE imageformats styles)
 endfunction()
