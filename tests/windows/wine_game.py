@@ -12,7 +12,6 @@ Wine runs in a prefix of its own, with its own HOME and XDG folders, all in
 a temporary folder that goes with the run; the prefix is made once per run
 (wineboot), which takes a while."""
 
-import contextlib
 import os
 import shutil
 import struct
@@ -23,18 +22,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-import varnolis_x  # noqa: E402
-from varnolis_x import (BACKGROUND, CLIENT_SIZE, CORRECT, EMBLEM_OF, RESTART,  # noqa: E402
-                        SORTED_BRANDS, TITLE, WRONG, Image, Varnolis, VirtualDisplay, arguments,
-                        expect, run)
+from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, CORRECT, EMBLEM_OF,  # noqa: E402
+                        RESTART, SORTED_BRANDS, TITLE, WRONG, Image, Varnolis, VirtualDisplay,
+                        arguments, expect, run)
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
 EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
 
-# A screen large enough for the window at 200 % too (1206 x 908); the shared
-# driver reads its size when it starts Xvfb.
-SCREEN_SIZE = varnolis_x.SCREEN_SIZE = (1280, 1024)
+# A screen large enough for the window at 200 % too (1206 x 908).
+SCREEN_SIZE = (1280, 1024)
 
 # Making a prefix starts a dozen Windows services on a loaded machine.
 PREFIX_TIMEOUT = 900
@@ -196,10 +193,14 @@ def check_window(app, scale=1):
     expect((hints.max_width, hints.max_height) == size,
            f"maximum size {hints.max_width}x{hints.max_height}")
     expect(app.net_wm_name() == TITLE, f"_NET_WM_NAME {app.net_wm_name()!r}")
-    # Centred, give or take the rounding of an odd difference in the
-    # design's own pixels.
+    # Centred as a window with its frame: across, give or take the rounding
+    # of an odd difference in the design's own pixels; down, the title bar
+    # above the client area moves that half a title bar (at 100 % Windows'
+    # is 23 pixels high with its border) below the middle of the screen.
     expect(abs(left - (SCREEN_SIZE[0] - width) / 2) <= scale, f"left edge at {left}")
-    expect(abs(top - (SCREEN_SIZE[1] - height) / 2) <= scale, f"top edge at {top}")
+    below_middle = top - (SCREEN_SIZE[1] - height) / 2
+    expect(5 * scale <= below_middle <= 20 * scale,
+           f"top edge at {top}, {below_middle} below the middle")
     print(f"window {width}x{height} at ({left},{top}), fixed size, title as designed")
 
     # The icon Qt gives the window and the program file's icon, which
@@ -225,14 +226,14 @@ def main():
     options = parser.parse_args()
     program = options.program.resolve()
     expect(program.is_file(), f"no program at {program}")
-    with VirtualDisplay() as display, WinePrefix(display) as wine:
+    with VirtualDisplay(SCREEN_SIZE) as display, WinePrefix(display) as wine:
         check_program_file(program, wine)
         with Varnolis(program, display, command_prefix=["wine"],
                       extra_env=wine.environment()) as app:
             play(app, options)
         wine.set_scale(200)
-        with scaled_driver(2), Varnolis(program, display, command_prefix=["wine"],
-                                        extra_env=wine.environment()) as app:
+        with Varnolis(program, display, command_prefix=["wine"], extra_env=wine.environment(),
+                      painted=background_reached(scale=2)) as app:
             play_scaled(app)
 
 
@@ -275,17 +276,12 @@ def play(app, options):
     print("WM_DELETE_WINDOW: the program ended with status 0")
 
 
-@contextlib.contextmanager
-def scaled_driver(scale):
-    """The shared driver waits for the window's background at a point given
-    in the design's pixels, which at another scale lies elsewhere on the
-    screen."""
-    saved = varnolis_x.BACKGROUND_PIXEL
-    varnolis_x.BACKGROUND_PIXEL = (saved[0] * scale, saved[1] * scale)
-    try:
-        yield
-    finally:
-        varnolis_x.BACKGROUND_PIXEL = saved
+def background_reached(scale):
+    """When the window counts as painted at another scale: once the
+    background has reached the point the driver waits for, which lies at
+    the scale times its place in the design's pixels."""
+    x, y = BACKGROUND_PIXEL
+    return lambda shot: shot.pixel(x * scale, y * scale) == BACKGROUND
 
 
 def decoded_jpeg(path):
