@@ -82,7 +82,7 @@ clean:
 # Windows: build/windows/varnolis.exe, one self-contained program cross-built
 # with MinGW-w64 against a static Qt and libjpeg-turbo. packaging/windows/
 # build-qt and build-libjpeg build those once into ~/.cache/varnolis (Qt takes
-# hours on two cores); later runs only rebuild the program.
+# most of an hour on two cores); later runs only rebuild the program.
 .PHONY: windows windows-test windows-zip windows-screenshot
 
 windows:
