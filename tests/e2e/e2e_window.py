@@ -5,9 +5,8 @@ window's title, size and place, a middle click with nothing to paste, a
 right pair, a wrong pair, a restart and closing through the window manager's
 protocol."""
 
-from varnolis_x import (BACKGROUND, CLIENT_SIZE, CORRECT, EMBLEM_OF, RESTART, SCREEN_SIZE,
-                        SORTED_BRANDS, TITLE, WRONG, Varnolis, VirtualDisplay, arguments, expect,
-                        run)
+from varnolis_x import (BACKGROUND, CLIENT_SIZE, SCREEN_SIZE, TITLE, Varnolis, VirtualDisplay,
+                        arguments, expect, run)
 
 # The statement's text area, left of its scroll bar and inside its border.
 STATEMENT_TEXT = (8 + 4, 360 + 4, 540, 89 - 8)
@@ -45,32 +44,9 @@ def main():
         app.expect_running("a middle click into the statement")
         print("middle click into the statement with no selection: still running")
 
-        entries = list(SORTED_BRANDS)
-        app.pick_brand(entries, "BMW")
-        app.click_emblem(EMBLEM_OF["BMW"].index)
-        app.press_check()
-        app.wait_framed_colour(CORRECT, "green")
-        app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
-        entries.remove("BMW")
-        print("BMW with the BMW emblem: green, emblem hidden")
-
-        app.pick_brand(entries, "Audi")
-        app.click_emblem(EMBLEM_OF["Bugatti"].index)
-        app.press_check()
-        app.wait_framed_colour(WRONG, "red")
-        states = app.emblem_states(app.screenshot(), start)
-        expect(list(states.values()).count("shown") == 25 and states[4] == "hidden",
-               f"a wrong pair changes no emblem: {states}")
-        print("Audi with the Bugatti emblem: red")
-
-        app.press_clear()
-        app.wait_framed_colour(RESTART, "blue")
-        app.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
-        shot = app.screenshot()
-        states = app.emblem_states(shot, start)
-        expect(list(states.values()).count("shown") == 26, f"emblems after Чисти: {states}")
+        shot = app.play_pairs(start)
         expect(shot.colours(STATEMENT_TEXT) == {WHITE}, "the statement is not emptied")
-        print("Чисти: blue, every emblem back, the statement emptied")
+        print("the statement emptied")
 
         app.expect_running("the game")
         status = app.close()

@@ -22,9 +22,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, CORRECT, EMBLEM_OF,  # noqa: E402
-                        RESTART, SORTED_BRANDS, TITLE, WRONG, Image, Varnolis, VirtualDisplay,
-                        arguments, expect, run)
+from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF, TITLE,  # noqa: E402
+                        Image, Varnolis, VirtualDisplay, arguments, expect, run)
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
@@ -246,30 +245,7 @@ def play(app, options):
         start.save_png(options.screenshot)
         print(f"{options.screenshot}: {start.width}x{start.height}")
 
-    entries = list(SORTED_BRANDS)
-    app.pick_brand(entries, "BMW")
-    app.click_emblem(EMBLEM_OF["BMW"].index)
-    app.press_check()
-    app.wait_framed_colour(CORRECT, "green")
-    app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
-    entries.remove("BMW")
-    print("BMW with the BMW emblem: green, emblem hidden")
-
-    app.pick_brand(entries, "Audi")
-    app.click_emblem(EMBLEM_OF["Bugatti"].index)
-    app.press_check()
-    app.wait_framed_colour(WRONG, "red")
-    states = app.emblem_states(app.screenshot(), start)
-    expect(list(states.values()).count("shown") == 25 and states[4] == "hidden",
-           f"a wrong pair changes no emblem: {states}")
-    print("Audi with the Bugatti emblem: red")
-
-    app.press_clear()
-    app.wait_framed_colour(RESTART, "blue")
-    app.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
-    states = app.emblem_states(app.screenshot(), start)
-    expect(list(states.values()).count("shown") == 26, f"emblems after Чисти: {states}")
-    print("Чисти: blue, every emblem back")
+    app.play_pairs(start)
 
     status = app.close()
     expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
