@@ -4,12 +4,24 @@
 #include "RuntimeError.h"
 #include "SunkenEdge.h"
 
-#include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <ranges>
+
+namespace {
+
+// Only the left button selects, as in a classic list box: an event of any
+// other button is taken and does nothing. Returns whether it was.
+bool TakenAsIgnored(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+} // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -137,26 +149,20 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (!TakenAsIgnored(event)) {
         QListWidget::mousePressEvent(event);
-    } else {
-        event->accept();
     }
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (!TakenAsIgnored(event)) {
         QListWidget::mouseReleaseEvent(event);
-    } else {
-        event->accept();
     }
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (!TakenAsIgnored(event)) {
         QListWidget::mouseDoubleClickEvent(event);
-    } else {
-        event->accept();
     }
 }
 
@@ -188,9 +194,6 @@ QString ListBox::Name() const {
 
 bool ListBox::event(QEvent* event) {
     const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        QPainter painter(this);
-        SunkenEdge::Paint(painter, frameRect(), palette());
-    }
+    SunkenEdge::PaintOverFrame(*this, *event);
     return handled;
 }

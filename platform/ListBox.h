@@ -46,8 +46,7 @@ Q_SIGNALS:
     void Click();
 
 protected:
-    // Paints the sunken edge over the toolkit's, which stays one device pixel
-    // per line on a scaled screen.
+    // Paints the sunken edge over the toolkit's frame.
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     // Only the left button selects, as in a classic list box: the other

@@ -17,6 +17,13 @@ void PaintLine(QPainter& painter, const QRect& box, int thickness, const QColor&
 
 } // namespace
 
+void SunkenEdge::PaintOverFrame(QFrame& box, const QEvent& event) {
+    if (event.type() == QEvent::Paint) {
+        QPainter painter(&box);
+        Paint(painter, box.frameRect(), box.palette());
+    }
+}
+
 void SunkenEdge::Paint(QPainter& painter, const QRect& rect, const QPalette& palette) {
     const qreal ratio = painter.device()->devicePixelRatio();
     // The rectangle in device pixels, its edges rounded as Qt rounds a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QEvent>
+#include <QFrame>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -17,4 +19,10 @@ public:
     // Paints the edge along the inside of rect, in the painter's logical
     // coordinates; the lines fall on whole device pixels.
     static void Paint(QPainter& painter, const QRect& rect, const QPalette& palette);
+
+    // For a box whose frame the toolkit draws (list and text boxes): once
+    // the box has handled event, if that was its paint event, paints the
+    // edge over the toolkit's frame, which stays one device pixel per line
+    // on a scaled screen.
+    static void PaintOverFrame(QFrame& box, const QEvent& event);
 };

@@ -3,9 +3,7 @@
 
 #include "SunkenEdge.h"
 
-#include <QEvent>
 #include <QMimeData>
-#include <QPainter>
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -30,10 +28,7 @@ void TextBox::SetText(const QString& text) {
 
 bool TextBox::event(QEvent* event) {
     const bool handled = QPlainTextEdit::event(event);
-    if (event->type() == QEvent::Paint) {
-        QPainter painter(this);
-        SunkenEdge::Paint(painter, frameRect(), palette());
-    }
+    SunkenEdge::PaintOverFrame(*this, *event);
     return handled;
 }
 

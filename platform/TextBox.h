@@ -17,8 +17,7 @@ public:
     void SetText(const QString& text);
 
 protected:
-    // Paints the sunken edge over the toolkit's, which stays one device pixel
-    // per line on a scaled screen.
+    // Paints the sunken edge over the toolkit's frame.
     bool event(QEvent* event) override;
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     // Qt 6.4 before 6.4.3 crashes inserting data that has no format at all
