@@ -40,9 +40,13 @@ QList<QWidget*> ContainerAccessible::ShownControls() const {
             controls.append(control);
         }
     }
+    SortInReadingOrder(controls);
+    return controls;
+}
+
+void ContainerAccessible::SortInReadingOrder(QList<QWidget*>& controls) {
     std::ranges::stable_sort(
         controls, {}, [](const QWidget* control) { return std::pair(control->y(), control->x()); });
-    return controls;
 }
 
 int ContainerAccessible::childCount() const {

@@ -20,6 +20,10 @@ public:
     // Makes Qt describe every Form and Frame by this interface.
     static void Install();
 
+    // Puts controls of one container in reading order on the screen: top to
+    // bottom, and left to right where they start at the same height.
+    static void SortInReadingOrder(QList<QWidget*>& controls);
+
 private:
     QList<QWidget*> ShownControls() const;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
+#include "platform/ContainerAccessible.h"
 #include "ui/Varnolis.h"
 
-#include <algorithm>
-#include <vector>
+#include <QList>
 
 void Accessibility::Describe(Varnolis& window) {
     for (CommandButton& button : window.Command1) {
@@ -19,14 +19,13 @@ void Accessibility::Describe(Varnolis& window) {
     window.Frame1.setAccessibleName(QStringLiteral("Избрана емблема"));
     // Numbered in reading order on the screen, left to right and top to
     // bottom, which says nothing of the catalogue.
-    std::vector<PictureBox*> emblems;
+    QList<QWidget*> emblems;
     for (PictureBox& emblem : window.Picture1) {
-        emblems.push_back(&emblem);
+        emblems.append(&emblem);
     }
-    std::ranges::stable_sort(
-        emblems, {}, [](const PictureBox* emblem) { return std::pair(emblem->y(), emblem->x()); });
+    ContainerAccessible::SortInReadingOrder(emblems);
     int number = 0;
-    for (PictureBox* emblem : emblems) {
+    for (QWidget* emblem : emblems) {
         emblem->setAccessibleName(QStringLiteral("Емблема %1").arg(++number));
     }
 
