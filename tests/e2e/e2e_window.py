@@ -5,8 +5,8 @@ window's title, size and place, a middle click with nothing to paste, a
 right pair, a wrong pair, a restart and closing through the window manager's
 protocol."""
 
-from varnolis_x import (BACKGROUND, CLIENT_SIZE, SCREEN_SIZE, TITLE, Varnolis, VirtualDisplay,
-                        arguments, expect, run)
+from varnolis_x import (BACKGROUND, SCREEN_SIZE, TITLE, Varnolis, VirtualDisplay, arguments,
+                        expect, run)
 
 # The statement's text area, left of its scroll bar and inside its border.
 STATEMENT_TEXT = (8 + 4, 360 + 4, 540, 89 - 8)
@@ -14,14 +14,7 @@ WHITE = (255, 255, 255)
 
 
 def check_window(app):
-    left, top, width, height = app.geometry()
-    expect((width, height) == CLIENT_SIZE, f"client area {width}x{height}")
-    hints = app.normal_hints()
-    expect((hints.min_width, hints.min_height) == CLIENT_SIZE,
-           f"minimum size {hints.min_width}x{hints.min_height}")
-    expect((hints.max_width, hints.max_height) == CLIENT_SIZE,
-           f"maximum size {hints.max_width}x{hints.max_height}")
-    expect(app.net_wm_name() == TITLE, f"_NET_WM_NAME {app.net_wm_name()!r}")
+    left, top, width, height = app.expect_fixed_window()
     expect(app.wm_name() == TITLE, f"WM_NAME {app.wm_name()!r}")
     # Centred; with no window manager there is no frame to allow for, only
     # the rounding of an odd difference.

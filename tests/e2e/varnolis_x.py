@@ -561,6 +561,21 @@ class Varnolis:
     def normal_hints(self):
         return self.window.get_wm_normal_hints()
 
+    def expect_fixed_window(self, size=CLIENT_SIZE):
+        """The client area is size and the window cannot be resized from it,
+        and the title is the design's. Returns the client area as (left,
+        top, width, height)."""
+        geometry = self.geometry()
+        width, height = geometry[2:]
+        expect((width, height) == size, f"client area {width}x{height}")
+        hints = self.normal_hints()
+        expect((hints.min_width, hints.min_height) == size,
+               f"minimum size {hints.min_width}x{hints.min_height}")
+        expect((hints.max_width, hints.max_height) == size,
+               f"maximum size {hints.max_width}x{hints.max_height}")
+        expect(self.net_wm_name() == TITLE, f"_NET_WM_NAME {self.net_wm_name()!r}")
+        return geometry
+
     def screenshot(self):
         """The window's client area as it is on the screen now."""
         return self.display.screenshot(self.geometry())

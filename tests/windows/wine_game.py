@@ -8,9 +8,9 @@ window manager's close button does, with exit status 0. Then once more with
 Windows set to 200 %: the window twice as large, the emblems drawn from
 their double-resolution images pixel for pixel.
 
-Wine runs in a prefix of its own, with its own HOME and XDG folders, all in
-a temporary folder that goes with the run; the prefix is made once per run
-(wineboot), which takes a while."""
+Wine runs in a prefix of its own in a temporary folder that goes with the
+run, with the display's scrubbed environment (its own HOME and XDG
+folders); the prefix is made once per run (wineboot), which takes a while."""
 
 import os
 import shutil
@@ -22,7 +22,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF, TITLE,  # noqa: E402
+from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF,  # noqa: E402
                         Image, Varnolis, VirtualDisplay, arguments, expect, run)
 
 SOURCE = Path(__file__).resolve().parents[2]
@@ -46,14 +46,10 @@ class WinePrefix:
         self.root = Path(tempfile.mkdtemp(prefix="varnolis-wine-"))
 
     def environment(self):
-        home = self.root / "home"
+        """The display's environment, with a home and XDG folders of the
+        run's own, and Wine's settings."""
         env = self.display.environment()
         env.update(
-            HOME=str(home),
-            XDG_CONFIG_HOME=str(home / ".config"),
-            XDG_DATA_HOME=str(home / ".local" / "share"),
-            XDG_CACHE_HOME=str(home / ".cache"),
-            XDG_STATE_HOME=str(home / ".local" / "state"),
             WINEPREFIX=str(self.root / "prefix"),
             WINEARCH="win64",
             WINEDEBUG="-all",
@@ -67,7 +63,6 @@ class WinePrefix:
         return env
 
     def __enter__(self):
-        (self.root / "home").mkdir()
         try:
             self._run(["wineboot", "--init"], PREFIX_TIMEOUT)
             # wineboot returns before the prefix is written out.
@@ -184,14 +179,7 @@ def check_window(app, scale=1):
     """The client area is the design's, times the scale, centred on the
     screen, and cannot be resized; the title is the design's."""
     size = (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale)
-    left, top, width, height = app.geometry()
-    expect((width, height) == size, f"client area {width}x{height}")
-    hints = app.normal_hints()
-    expect((hints.min_width, hints.min_height) == size,
-           f"minimum size {hints.min_width}x{hints.min_height}")
-    expect((hints.max_width, hints.max_height) == size,
-           f"maximum size {hints.max_width}x{hints.max_height}")
-    expect(app.net_wm_name() == TITLE, f"_NET_WM_NAME {app.net_wm_name()!r}")
+    left, top, width, height = app.expect_fixed_window(size)
     # Centred as a window with its frame: across, give or take the rounding
     # of an odd difference in the design's own pixels; down, the title bar
     # above the client area moves that half a title bar (at 100 % Windows'
