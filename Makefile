@@ -80,15 +80,15 @@ clean:
 	rm -rf build
 
 # Windows: build/windows/varnolis.exe, one self-contained program cross-built
-# with MinGW-w64 against a static Qt and libjpeg-turbo. packaging/windows/
+# with MinGW-w64 against a static Qt and libjpeg-turbo. packaging/cross/
 # build-qt and build-libjpeg build those once into ~/.cache/varnolis (Qt takes
 # most of an hour on two cores); later runs only rebuild the program.
 .PHONY: windows windows-test windows-zip windows-screenshot
 
 windows:
 	packaging/install-deps --windows
-	packaging/windows/build-qt
-	packaging/windows/build-libjpeg
+	packaging/cross/build-qt windows
+	packaging/cross/build-libjpeg windows
 	cmake --preset windows
 	cmake --build --preset windows
 
