@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include "PlatformStartGuard.h"
 #include "RuntimeError.h"
 
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : Application(argc, argv, PlatformStartGuard(argc > 0 ? argv[0] : nullptr)) {}
+
+Application::Application(int& argc, char** argv, const PlatformStartGuard& /*startingPlatform*/)
+    : QApplication(argc, argv) {}
 
 int Application::Run(const std::function<void()>& startUp) {
     // startUp is the program's own code up to the first handler: an error

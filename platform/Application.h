@@ -5,11 +5,15 @@
 #include <QTranslator>
 #include <functional>
 
+class PlatformStartGuard;
+
 // The program's top level, in Bulgarian down to Qt's own texts: its context
 // menus and standard buttons speak the program's language whatever the
 // user's locale. A run-time error is never lost: one raised while
 // the window is built, or let escape by a handler (EventHandler::Call), is
 // shown in a modal message box and the program ends with a non-zero status.
+// Without a display to show its window on, the program ends with status 1
+// and one line on standard error that names the display (PlatformStartGuard).
 class Application : public QApplication {
     Q_OBJECT
 
@@ -31,6 +35,9 @@ public:
     static void ReportFatal(const QString& message);
 
 private:
+    // The guard lives until this constructor, QApplication's included, ends.
+    Application(int& argc, char** argv, const PlatformStartGuard& startingPlatform);
+
     void InstallQtTexts();
 
     static inline bool s_failed = false;

@@ -6,6 +6,7 @@
 #include "PaletteColor.h"
 
 #include <QScreen>
+#include <algorithm>
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     ContainerAccessible::Install();
@@ -72,8 +73,14 @@ void Form::CentreFrame() {
     if (screen == nullptr) {
         return;
     }
+    const QRect available = screen->availableGeometry();
     QRect frame(QPoint(0, 0), frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // On a screen too small for the window, along the sides where it does
+    // not fit, the frame starts at the area's edge: the title bar with its
+    // buttons stays reachable, and the window can be dragged by it.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     // A window's move() places its frame.
     move(frame.topLeft());
 }

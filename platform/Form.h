@@ -7,8 +7,8 @@
 
 // A window of fixed size with a title bar, a system menu and a close button,
 // but no minimise or maximise button. Show() raises Load first, then shows
-// the window, frame included, centred on the screen, and gives it the
-// keyboard focus.
+// the window, frame included, centred on the screen (on a screen too small
+// for it, with its title bar on the screen), and gives it the keyboard focus.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -38,7 +38,8 @@ protected:
 
 private:
     // Places the window so that its frame, as far as it is known, is
-    // centred on the screen's available area.
+    // centred on the screen's available area, or, where the area is too
+    // small for it, begins at the area's left or top edge.
     void CentreFrame();
 
     // Set from Show until the window manager has told the frame's size, at
