@@ -45,8 +45,9 @@ QList<QWidget*> ContainerAccessible::ShownControls() const {
 }
 
 void ContainerAccessible::SortInReadingOrder(QList<QWidget*>& controls) {
-    std::ranges::stable_sort(
-        controls, {}, [](const QWidget* control) { return std::pair(control->y(), control->x()); });
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
 }
 
 int ContainerAccessible::childCount() const {

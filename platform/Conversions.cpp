@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conversions.h"
 
-#include <charconv>
+#include <QByteArray>
 
 namespace Conversions {
 
@@ -9,6 +9,17 @@ namespace {
 
 bool IsSkipped(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+const char* SkipDigits(const char* at, const char* last) {
+    while (at != last && IsDigit(*at)) {
+        ++at;
+    }
+    return at;
 }
 
 // The text without the characters Val skips, up to its first NUL. Any
@@ -42,15 +53,34 @@ double Val(const QString& text) {
         negative = *first == '-';
         ++first;
     }
-    // std::from_chars would also read "inf" and "nan"; a number starts with
-    // a digit or a decimal point.
-    if (first == last || !((*first >= '0' && *first <= '9') || *first == '.')) {
+    // The number: digits, a point and digits, with at least one digit, then
+    // an exponent where it has digits.
+    const char* end = SkipDigits(first, last);
+    bool hasDigits = end != first;
+    if (end != last && *end == '.') {
+        const char* fraction = end + 1;
+        end = SkipDigits(fraction, last);
+        hasDigits = hasDigits || end != fraction;
+    }
+    if (!hasDigits) {
         return 0.0;
     }
-    // Reads digits, a point, digits and an exponent that has digits; on a
-    // text that is no number (a lone point) it leaves the value at 0.
-    double value = 0.0;
-    std::from_chars(first, last, value, std::chars_format::general);
+    if (end != last && (*end == 'e' || *end == 'E')) {
+        const char* exponent = end + 1;
+        if (exponent != last && (*exponent == '+' || *exponent == '-')) {
+            ++exponent;
+        }
+        const char* exponentEnd = SkipDigits(exponent, last);
+        if (exponentEnd != exponent) {
+            end = exponentEnd;
+        }
+    }
+    // Correctly rounded; a number beyond the range of a double reads as 0.
+    bool ok = false;
+    const double value = QByteArray(first, end - first).toDouble(&ok);
+    if (!ok) {
+        return 0.0;
+    }
     return negative ? -value : value;
 }
 

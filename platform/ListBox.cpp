@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -63,11 +62,10 @@ void ListBox::AddItem(const QString& text) {
     if (m_sorted) {
         // After every entry that sorts before or equal to the new one, so
         // equal names keep the order in which they were added.
-        const auto rows = std::views::iota(0, count());
-        const auto place = std::ranges::upper_bound(
-            rows, text, [](const QString& a, const QString& b) { return Collate(a, b) < 0; },
-            [this](int r) { return item(r)->text(); });
-        row = int(std::ranges::distance(rows.begin(), place));
+        row = 0;
+        while (row < count() && Collate(item(row)->text(), text) <= 0) {
+            ++row;
+        }
     }
     auto* entry = new QListWidgetItem(text);
     if (m_rowHeight > 0) {

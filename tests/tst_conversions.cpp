@@ -33,6 +33,12 @@ private Q_SLOTS:
         QTest::newRow("decimal point") << QStringLiteral("2.5") << 2.5;
         QTest::newRow("exponent") << QStringLiteral("1.5E2") << 150.0;
         QTest::newRow("exponent without digits ignored") << QStringLiteral("7e") << 7.0;
+        QTest::newRow("signed exponent") << QStringLiteral("2e-1x") << 0.2;
+        QTest::newRow("exponent with a sign and no digits ignored") << QStringLiteral("3e+") << 3.0;
+        QTest::newRow("point first") << QStringLiteral(".5") << 0.5;
+        QTest::newRow("point last") << QStringLiteral("5.") << 5.0;
+        QTest::newRow("rounded to the nearest double") << QStringLiteral("0.1") << 0.1;
+        QTest::newRow("beyond a double's range") << QStringLiteral("1e999") << 0.0;
         QTest::newRow("sign") << QStringLiteral("-3") << -3.0;
         QTest::newRow("plus sign") << QStringLiteral("+4") << 4.0;
         QTest::newRow("no second sign") << QStringLiteral("--4") << 0.0;

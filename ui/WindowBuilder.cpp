@@ -28,8 +28,10 @@ QFont WindowFont(const WindowDesign& design) {
     // The first family that is installed, asked for alone: a missing family
     // ahead of it would cost a fontconfig fallback search for every script
     // the window lays out before Qt tried the next one.
-    const auto installed = std::ranges::find_if(families, &QFontDatabase::hasFamily);
-    if (installed != families.end()) {
+    const auto installed = std::find_if(families.cbegin(), families.cend(), [](const QString& f) {
+        return QFontDatabase::hasFamily(f);
+    });
+    if (installed != families.cend()) {
         families = QStringList{*installed};
     }
     font.setFamilies(families);
