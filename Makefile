@@ -105,3 +105,37 @@ windows-screenshot: windows
 # third-party notices, and README.txt.
 windows-zip: windows
 	cmake --build --preset windows --target windows-zip
+
+# The browser: build/web/, the page index.html with the program (varnolis.js
+# and varnolis.wasm) built with Emscripten against a static Qt and
+# libjpeg-turbo, which packaging/cross/build-qt and build-libjpeg build once
+# into ~/.cache/varnolis (Qt takes most of an hour on two cores).
+.PHONY: web web-test web-zip web-screenshot web-bench
+
+web:
+	packaging/install-deps --web
+	packaging/cross/build-qt web
+	packaging/cross/build-libjpeg web
+	cmake --preset web
+	cmake --build --preset web
+
+# The page in headless Chromium, played with real pointer and touch events.
+web-test: web
+	/usr/bin/python3 tests/web/web_game.py --site build/web
+
+# docs/window-web.png: the page right after start-up.
+web-screenshot: web
+	/usr/bin/python3 tests/web/web_game.py --site build/web --screenshot docs/window-web.png
+
+# build/web/varnolis-<version>-web.zip: the folder for a web server, with its
+# licences, third-party notices and a read-me for the teacher.
+web-zip: web
+	cmake --build --preset web --target web-zip
+
+# What the browser downloads and how long the page takes to its first frame,
+# into docs/benchmarks.md beside the desktop program's figures.
+web-bench: web
+	cmake --preset run
+	cmake --build --preset run --target varnolis
+	/usr/bin/python3 bench/web-benchmarks --site build/web --desktop build/run/app/varnolis \
+		--update docs/benchmarks.md
