@@ -229,6 +229,16 @@ class Image:
         )
 
 
+def decoded_jpeg(path):
+    """A JPEG file decoded by libjpeg-turbo's djpeg, as Qt's JPEG plugin
+    decodes it (the same library, with its default settings)."""
+    ppm = subprocess.run(["djpeg", "-pnm", str(path)], check=True, capture_output=True).stdout
+    # P6, width, height, 255, one blank, then the pixels.
+    fields = ppm.split(maxsplit=4)
+    expect(fields[0] == b"P6" and fields[3] == b"255", f"djpeg gave no PPM for {path.name}")
+    return Image(int(fields[1]), int(fields[2]), fields[4])
+
+
 def scrubbed_environment(workdir):
     """The environment of a program a test starts, as on a fresh machine: a
     home of its own in workdir with empty XDG folders (no fonts, fontconfig

@@ -23,7 +23,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF,  # noqa: E402
-                        Image, Varnolis, VirtualDisplay, arguments, expect, run)
+                        Varnolis, VirtualDisplay, arguments, decoded_jpeg, expect, run)
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
@@ -246,16 +246,6 @@ def background_reached(scale):
     the scale times its place in the design's pixels."""
     x, y = BACKGROUND_PIXEL
     return lambda shot: shot.pixel(x * scale, y * scale) == BACKGROUND
-
-
-def decoded_jpeg(path):
-    """A JPEG file decoded by libjpeg-turbo's djpeg, as Qt's JPEG plugin
-    decodes it (the same library, with its default settings)."""
-    ppm = subprocess.run(["djpeg", "-pnm", str(path)], check=True, capture_output=True).stdout
-    # P6, width, height, 255, one blank, then the pixels.
-    fields = ppm.split(maxsplit=4)
-    expect(fields[0] == b"P6" and fields[3] == b"255", f"djpeg gave no PPM for {path.name}")
-    return Image(int(fields[1]), int(fields[2]), fields[4])
 
 
 def play_scaled(app):
