@@ -24,7 +24,7 @@ QColor CommandButton::BackColor() const {
 }
 
 void CommandButton::SetBackColor(const QColor& color) {
-    PaletteColor::Set(*this, QPalette::Button, color);
+    PaletteColor::SetBehindText(*this, QPalette::Button, QPalette::ButtonText, color);
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
