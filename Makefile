@@ -67,14 +67,17 @@ bench: deps-test
 	cmake --build --preset bench
 	bench/run-benchmarks --build build/bench --update docs/benchmarks.md
 
-# docs/window.png and docs/window-200.png: the window right after start-up,
-# on a private Xvfb, at 100 % and on a screen scaled to 200 %.
+# docs/window.png, docs/window-200.png and docs/window-dark.png: the window
+# right after start-up, on a private Xvfb, at 100 %, on a screen scaled to
+# 200 %, and in a KDE session with the dark colours of Breeze Dark.
 screenshot: deps-test
 	cmake --preset run
 	cmake --build --preset run --target varnolis
 	/usr/bin/python3 tests/e2e/screenshot.py --program build/run/app/varnolis --output docs/window.png
 	/usr/bin/python3 tests/e2e/screenshot.py --program build/run/app/varnolis --scale 2 \
 		--output docs/window-200.png
+	/usr/bin/python3 tests/e2e/screenshot.py --program build/run/app/varnolis --theme breeze-dark \
+		--output docs/window-dark.png
 
 clean:
 	rm -rf build

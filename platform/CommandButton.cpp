@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandButton.h"
 
+#include "DevicePixels.h"
 #include "PaletteColor.h"
 
 #include <QStyleOptionButton>
@@ -24,7 +25,7 @@ QColor CommandButton::BackColor() const {
 }
 
 void CommandButton::SetBackColor(const QColor& color) {
-    PaletteColor::Set(*this, QPalette::Button, color);
+    PaletteColor::SetBehindText(*this, QPalette::Button, QPalette::ButtonText, color);
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
@@ -35,10 +36,15 @@ void CommandButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    // Pressed, the face darkens as the style's own does.
+    // Pressed, the face darkens as the style's own does. It fills whole
+    // device pixels up to the bevel, as many on every side: on a screen
+    // scaled by a fraction a rectangle 2 pixels in would round into the
+    // bevel on one side and leave a gap on the other.
     const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
     const QColor face = down ? BackColor().darker(110) : BackColor();
-    painter.fillRect(rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth), face);
+    const int bevel = DevicePixels::Width(painter, BevelWidth);
+    DevicePixels::Fill(
+        painter, DevicePixels::Of(painter, rect()).adjusted(bevel, bevel, -bevel, -bevel), face);
 
     QStyleOptionButton label = option;
     label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);

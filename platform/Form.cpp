@@ -24,6 +24,9 @@ QColor Form::BackColor() const {
 }
 
 void Form::SetBackColor(const QColor& color) {
+    // The window draws no text of its own. Its text colour stays the
+    // theme's: the scroll bars of its list and text boxes, which keep the
+    // theme's colours, draw their arrows in it.
     PaletteColor::Set(*this, QPalette::Window, color);
 }
 

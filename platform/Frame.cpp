@@ -32,7 +32,7 @@ QColor Frame::BackColor() const {
 }
 
 void Frame::SetBackColor(const QColor& color) {
-    PaletteColor::Set(*this, QPalette::Window, color);
+    PaletteColor::SetBehindText(*this, QPalette::Window, QPalette::WindowText, color);
 }
 
 void Frame::paintEvent(QPaintEvent* event) {

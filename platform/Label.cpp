@@ -15,5 +15,5 @@ QColor Label::BackColor() const {
 }
 
 void Label::SetBackColor(const QColor& color) {
-    PaletteColor::Set(*this, QPalette::Window, color);
+    PaletteColor::SetBehindText(*this, QPalette::Window, QPalette::WindowText, color);
 }

@@ -2,7 +2,6 @@
 #include "ListBox.h"
 
 #include "RuntimeError.h"
-#include "SunkenEdge.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -188,10 +187,4 @@ void ListBox::OnSelectionChanged() {
 
 QString ListBox::Name() const {
     return objectName();
-}
-
-bool ListBox::event(QEvent* event) {
-    const bool handled = QListWidget::event(event);
-    SunkenEdge::PaintOverFrame(*this, *event);
-    return handled;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SunkenEdgeOverlay.h"
+
 #include <QListWidget>
 
 // A classic list box: one column, one entry selected at a time, entries
@@ -46,8 +48,6 @@ Q_SIGNALS:
     void Click();
 
 protected:
-    // Paints the sunken edge over the toolkit's frame.
-    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     // Only the left button selects, as in a classic list box: the other
     // buttons' presses, releases and double clicks do nothing.
@@ -70,4 +70,6 @@ private:
     // Set while code changes the list, so that only the user's selections and
     // SetListIndex raise Click.
     bool m_codeChange = false;
+    // The sunken edge, in front of the entries and the scroll bar.
+    SunkenEdgeOverlay m_edge{*this};
 };

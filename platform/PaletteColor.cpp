@@ -10,3 +10,11 @@ void PaletteColor::Set(QWidget& control, QPalette::ColorRole role, const QColor&
     palette.setColor(role, color);
     control.setPalette(palette);
 }
+
+void PaletteColor::SetBehindText(QWidget& control, QPalette::ColorRole role,
+                                 QPalette::ColorRole textRole, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(role, color);
+    palette.setColor(textRole, Qt::black);
+    control.setPalette(palette);
+}

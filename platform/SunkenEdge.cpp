@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SunkenEdge.h"
 
+#include "DevicePixels.h"
+
 namespace {
 
 // One line of the edge, thickness device pixels wide along the inside of
-// box: topLeft along the top and the left, bottomRight along the bottom and
-// the right, which also take the two corners where the colours meet.
+// box (in device pixels): topLeft along the top and the left, bottomRight
+// along the bottom and the right, which also take the two corners where the
+// colours meet.
 void PaintLine(QPainter& painter, const QRect& box, int thickness, const QColor& topLeft,
                const QColor& bottomRight) {
     const int t = thickness;
@@ -17,27 +20,13 @@ void PaintLine(QPainter& painter, const QRect& box, int thickness, const QColor&
 
 } // namespace
 
-void SunkenEdge::PaintOverFrame(QFrame& box, const QEvent& event) {
-    if (event.type() == QEvent::Paint) {
-        QPainter painter(&box);
-        Paint(painter, box.frameRect(), box.palette());
-    }
-}
-
 void SunkenEdge::Paint(QPainter& painter, const QRect& rect, const QPalette& palette) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    // The rectangle in device pixels, its edges rounded as Qt rounds a
-    // widget's.
-    const QRectF scaled = painter.deviceTransform().mapRect(QRectF(rect));
-    const QRect box(QPoint(qRound(scaled.left()), qRound(scaled.top())),
-                    QPoint(qRound(scaled.right()) - 1, qRound(scaled.bottom()) - 1));
-    const int edge = qMax(2, qRound(Width * ratio));
+    const QRect box = DevicePixels::Of(painter, rect);
+    const int edge = qMax(2, DevicePixels::Width(painter, Width));
     const int outer = edge / 2;
     const int inner = edge - outer;
-
     painter.save();
-    // Draw in device pixels from here on.
-    painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+    DevicePixels::Unscale(painter);
     PaintLine(painter, box, outer, palette.color(QPalette::Dark), palette.color(QPalette::Light));
     PaintLine(painter, box.adjusted(outer, outer, -outer, -outer), inner,
               palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));

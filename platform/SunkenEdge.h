@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QEvent>
-#include <QFrame>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -10,8 +8,8 @@
 // The sunken three-dimensional edge of picture, list and text boxes: two
 // lines, together 2 pixels of the design wide on each side, darker at the top
 // and left. On a scaled screen the lines are as wide as the scale makes 2
-// pixels (3 device pixels at 150 %, 4 at 200 %), so that the edge meets the
-// inside of the box, which starts 2 pixels in, with no gap.
+// pixels (3 device pixels at 125 % and 150 %, 4 at 200 %), so that the edge
+// meets the inside of the box, which starts 2 pixels in, with no gap.
 class SunkenEdge {
 public:
     static constexpr int Width = 2;
@@ -19,10 +17,4 @@ public:
     // Paints the edge along the inside of rect, in the painter's logical
     // coordinates; the lines fall on whole device pixels.
     static void Paint(QPainter& painter, const QRect& rect, const QPalette& palette);
-
-    // For a box whose frame the toolkit draws (list and text boxes): once
-    // the box has handled event, if that was its paint event, paints the
-    // edge over the toolkit's frame, which stays one device pixel per line
-    // on a scaled screen.
-    static void PaintOverFrame(QFrame& box, const QEvent& event);
 };

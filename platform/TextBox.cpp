@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextBox.h"
 
-#include "SunkenEdge.h"
-
 #include <QMimeData>
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -24,12 +22,6 @@ void TextBox::SetText(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(lines);
-}
-
-bool TextBox::event(QEvent* event) {
-    const bool handled = QPlainTextEdit::event(event);
-    SunkenEdge::PaintOverFrame(*this, *event);
-    return handled;
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)

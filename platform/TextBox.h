@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SunkenEdgeOverlay.h"
+
 #include <QPlainTextEdit>
 
 // A multi-line text box: the text wraps at the box's width, a vertical scroll
@@ -17,12 +19,14 @@ public:
     void SetText(const QString& text);
 
 protected:
-    // Paints the sunken edge over the toolkit's frame.
-    bool event(QEvent* event) override;
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     // Qt 6.4 before 6.4.3 crashes inserting data that has no format at all
     // (QTBUG-110070, fixed in 6.4.3), which is what a middle click pastes on
     // X11 while nothing is selected anywhere.
     void insertFromMimeData(const QMimeData* source) override;
 #endif
+
+private:
+    // The sunken edge, in front of the text and the scroll bar.
+    SunkenEdgeOverlay m_edge{*this};
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window paints, read pixel by pixel from its rendering at the scale
-// the test runs at (CMake runs it at 100 %, 150 % and 200 %): the sunken
-// edges scale with the window and leave nothing unpainted inside them, and
+// the test runs at (CMake runs it at 100 % to 200 % in steps of 25 %, and
+// the sunken edges on up to 300 %): the sunken edges scale with the window,
+// whole and even on every side, and leave nothing unpainted inside them, and
 // the buttons' faces show their back colours inside the style's bevel.
 #include "tests/support/ShownWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +36,21 @@ QRect DeviceRect(const QWidget& control, qreal ratio) {
                         QSizeF(control.size()) * ratio);
     return QRect(QPoint(qRound(scaled.left()), qRound(scaled.top())),
                  QPoint(qRound(scaled.right()) - 1, qRound(scaled.bottom()) - 1));
+}
+
+// The device rectangles of the shown controls that stand in front of
+// control, its later siblings.
+QList<QRect> InFront(const QWidget& control, qreal ratio) {
+    QList<QRect> rects;
+    const QObjectList& siblings = control.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&control)) + 1; i < siblings.size();
+         ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+        if (sibling != nullptr && sibling->isVisible()) {
+            rects << DeviceRect(*sibling, ratio);
+        }
+    }
+    return rects;
 }
 
 // The pixels of image within band pixels of its edge that differ from
@@ -65,8 +82,10 @@ private Q_SLOTS:
         qInfo("device pixel ratio %g", m_ratio);
     }
 
-    // From the middle of a side inwards: first the outer line of the edge,
-    // then its inner line, together 2 pixels of the design, then the inside.
+    // From every point of a side inwards, but for the corners and where
+    // another control stands in front: first the outer line of the edge,
+    // then its inner line, together 2 pixels of the design, as many device
+    // pixels on every side; then, in the middle of the side, the inside.
     void sunkenEdges_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<Side>("side");
@@ -99,25 +118,32 @@ private Q_SLOTS:
 
         const QRect box = DeviceRect(widget, m_ratio);
         const QPalette& palette = widget.palette();
-        QPoint at;
+        const int edge = qRound(EdgeWidth * m_ratio);
+        // The first and last points of the side, and one step inwards.
+        QPoint from;
+        QPoint to;
         QPoint inward;
         QColor outer = palette.color(QPalette::Dark);
         QColor inner = palette.color(QPalette::Shadow);
         switch (side) {
         case Side::Left:
-            at = QPoint(box.left(), box.center().y());
+            from = QPoint(box.left(), box.top() + edge);
+            to = QPoint(box.left(), box.bottom() - edge);
             inward = QPoint(1, 0);
             break;
         case Side::Top:
-            at = QPoint(box.center().x(), box.top());
+            from = QPoint(box.left() + edge, box.top());
+            to = QPoint(box.right() - edge, box.top());
             inward = QPoint(0, 1);
             break;
         case Side::Right:
-            at = QPoint(box.right(), box.center().y());
+            from = QPoint(box.right(), box.top() + edge);
+            to = QPoint(box.right(), box.bottom() - edge);
             inward = QPoint(-1, 0);
             break;
         case Side::Bottom:
-            at = QPoint(box.center().x(), box.bottom());
+            from = QPoint(box.left() + edge, box.bottom());
+            to = QPoint(box.right() - edge, box.bottom());
             inward = QPoint(0, -1);
             break;
         }
@@ -125,30 +151,51 @@ private Q_SLOTS:
             outer = palette.color(QPalette::Light);
             inner = palette.color(QPalette::Midlight);
         }
+        const QList<QRect> inFront = InFront(widget, m_ratio);
+        const QPoint along(inward.y() != 0 ? 1 : 0, inward.x() != 0 ? 1 : 0);
+        const QPoint middle = (from + to) / 2;
 
-        const int edge = qRound(EdgeWidth * m_ratio);
-        // Compared as 8-bit RGB: the palette keeps finer values.
-        QList<QColor> seen;
-        QStringList said;
-        for (int i = 0; i <= edge; ++i) {
-            seen << window.pixelColor(at + i * inward);
-            said << Name(seen.last());
+        int checked = 0;
+        bool insideChecked = false;
+        for (QPoint at = from; at.x() <= to.x() && at.y() <= to.y(); at += along) {
+            const QRect profileRect = QRect(at, at + edge * inward).normalized();
+            if (std::ranges::any_of(inFront,
+                                    [&](const QRect& r) { return r.intersects(profileRect); })) {
+                continue;
+            }
+            ++checked;
+            // Compared as 8-bit RGB: the palette keeps finer values.
+            QList<QColor> seen;
+            QStringList said;
+            for (int i = 0; i <= edge; ++i) {
+                seen << window.pixelColor(at + i * inward);
+                said << Name(seen.last());
+            }
+            const QString profile =
+                u"at %1, %2: %3 from the edge inwards, the edge %4 pixels of %5 then %6"_s.arg(
+                    QString::number(at.x()), QString::number(at.y()), said.join(u' '),
+                    QString::number(edge), Name(outer), Name(inner));
+            // What lies inside may have either line's colour: a glyph's
+            // pixel, say. Only in the middle, where it is known, does the
+            // inside tell that the edge ends there.
+            int outerRun = 0;
+            while (outerRun < edge && seen[outerRun].rgb() == outer.rgb()) {
+                ++outerRun;
+            }
+            int innerRun = 0;
+            while (outerRun + innerRun < edge && seen[outerRun + innerRun].rgb() == inner.rgb()) {
+                ++innerRun;
+            }
+            QVERIFY2(outerRun > 0 && innerRun > 0, qPrintable(profile));
+            QVERIFY2(outerRun + innerRun == edge, qPrintable(profile));
+            if (inside.isValid() && at == middle) {
+                QVERIFY2(seen[edge].rgb() == inside.rgb(), qPrintable(profile));
+                insideChecked = true;
+            }
         }
-        const QString profile = u"%1 from the edge inwards, the edge %2 pixels of %3 then %4"_s.arg(
-            said.join(u' '), QString::number(edge), Name(outer), Name(inner));
-        int outerRun = 0;
-        while (outerRun <= edge && seen[outerRun].rgb() == outer.rgb()) {
-            ++outerRun;
-        }
-        int innerRun = 0;
-        while (outerRun + innerRun <= edge && seen[outerRun + innerRun].rgb() == inner.rgb()) {
-            ++innerRun;
-        }
-        QVERIFY2(outerRun > 0 && innerRun > 0, qPrintable(profile));
-        QVERIFY2(outerRun + innerRun == edge, qPrintable(profile));
-        if (inside.isValid()) {
-            QVERIFY2(seen[edge].rgb() == inside.rgb(), qPrintable(profile));
-        }
+        QVERIFY(insideChecked || !inside.isValid());
+        // Most of every side is in view.
+        QVERIFY2(checked > (to - from).manhattanLength() / 2, qPrintable(QString::number(checked)));
     }
 
     // With WA_OpaquePaintEvent nothing behind the box shows through: every

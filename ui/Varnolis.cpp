@@ -6,8 +6,6 @@
 #include "ui/Accessibility.h"
 #include "ui/WindowBuilder.h"
 
-#include <QWindow>
-
 Varnolis::Varnolis(const WindowDesign& design) : m_emblemRatio(devicePixelRatioF()) {
     WindowBuilder::Build(design, *this, m_emblemRatio);
     // The design connects exactly these four handlers.
@@ -16,21 +14,11 @@ Varnolis::Varnolis(const WindowDesign& design) : m_emblemRatio(devicePixelRatioF
     Picture1.OnClick([this](qint16 index) { m_game.Picture1_Click(index); });
     Command1.OnClick([this](qint16 index) { m_game.Command1_Click(index); });
     Accessibility::Describe(*this);
-}
-
-void Varnolis::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
     // The emblems were decoded for the screen the window was built on; the
-    // one it opens on, or moves to later, may be scaled otherwise.
-    if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, &Varnolis::FollowScreen,
-                Qt::UniqueConnection);
-    }
-    FollowScreen();
-}
-
-void Varnolis::FollowScreen() {
-    EventHandler::Call([this] { ShowEmblemsFor(devicePixelRatioF()); });
+    // one it opens on or moves to, or its own screen scaled anew, may want
+    // the others.
+    connect(&m_scale, &DevicePixelRatioWatch::Changed, this,
+            [this](qreal ratio) { EventHandler::Call([this, ratio] { ShowEmblemsFor(ratio); }); });
 }
 
 void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {

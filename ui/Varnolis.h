@@ -4,6 +4,7 @@
 #include "game/MatchingGame.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
+#include "platform/DevicePixelRatioWatch.h"
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -31,15 +32,12 @@ public:
 
     const MatchingGame& Game() const { return m_game; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FollowScreen();
     // Gives every emblem picture, and the framed box when it shows an
     // emblem, the images that suit a screen of this device pixel ratio.
     void ShowEmblemsFor(qreal devicePixelRatio);
 
     MatchingGame m_game{List1, Picture1, Picture2, Text1};
     qreal m_emblemRatio;
+    DevicePixelRatioWatch m_scale{*this};
 };
