@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "tests/support/ShownWindow.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -63,6 +64,10 @@ private Q_SLOTS:
         const QPixmap framed = shown.driver.FramedBox().Picture();
         QCOMPARE(framed.cacheKey(), shown.driver.Emblem(4).Picture().cacheKey());
         QCOMPARE(shown.driver.FramedBox().size(), shown.driver.Emblem(4).size());
+        // A screen reader is still told which emblem it is.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&shown.driver.FramedBox())
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Емблема 24"));
     }
 };
 
