@@ -47,6 +47,10 @@ void Application::Fail(const QString& message) {
         return;
     }
     s_failed = true;
+    if (s_report) {
+        s_report(message);
+        return;
+    }
     ReportFatal(message);
     QCoreApplication::exit(EXIT_FAILURE);
 }

@@ -31,6 +31,15 @@ public:
     static void Fail(const QString& message);
     static bool Failed() { return s_failed; }
 
+    // Where Fail reports the error instead of the box and the end of the
+    // loop: a test program, which has no user to close the box and runs
+    // test after test in one event loop, makes it a failure of the test.
+    using FailureReport = std::function<void(const QString& message)>;
+    static void ReportFailuresTo(FailureReport report) { s_report = std::move(report); }
+    // Forgets the error reported, so that handlers run again: for a test
+    // program's next test.
+    static void ClearFailure() { s_failed = false; }
+
     // Shows a fatal error to the user and waits until the box is closed.
     static void ReportFatal(const QString& message);
 
@@ -41,5 +50,6 @@ private:
     void InstallQtTexts();
 
     static inline bool s_failed = false;
+    static inline FailureReport s_report;
     QTranslator m_qtTexts;
 };

@@ -18,6 +18,7 @@ void PictureBox::SetPicture(const QPixmap& picture) {
         FitToPicture();
     }
     update();
+    Q_EMIT PictureChanged();
 }
 
 void PictureBox::SetBackColor(const QColor& color) {

@@ -36,6 +36,7 @@ public:
 Q_SIGNALS:
     // A left-button press and release inside the box.
     void Click();
+    void PictureChanged();
     void BackColorChanged(const QColor& color);
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/GameDriver.h"
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -275,6 +276,24 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Load(0, &host));
         QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Load(2, &host));
         QVERIFY_THROWS_EXCEPTION(RuntimeError, lists.Item(-1));
+    }
+
+    // The container owns each member; the array only names them.
+    void controlArrayMembersGoWithTheirContainer() {
+        ControlArray<PictureBox> pictures(QStringLiteral("Picture1"));
+        auto host = std::make_unique<QWidget>();
+        QPointer<PictureBox> member = &pictures.Load(0, host.get());
+        host.reset();
+        QVERIFY(member.isNull());
+        try {
+            pictures.Item(0);
+            QFAIL("no run-time error");
+        } catch (const RuntimeError& error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("Picture1(0)")),
+                     qPrintable(error.Message()));
+        }
+        // A member with no container would have no owner.
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, pictures.Load(1, nullptr));
     }
 
     void controlArrayHandlerReceivesTheIndex() {

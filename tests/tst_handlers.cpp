@@ -54,6 +54,8 @@ struct SmallBoard {
         Command1(1).SetCaption(u"Чисти"_s);
         Text1.Load(0, &host).setGeometry(80, 196, 272, 56);
         Text1(0).SetText(u"Свържете всяка марка с емблемата ѝ."_s);
+        // Before the first handler, Form_Load, runs.
+        driver.emplace(List1, Picture1, Picture2, Command1, Text1, game);
 
         List1.OnClick([this](qint16 index) { game.List1_Click(index); });
         Picture1.OnClick([this](qint16 index) { game.Picture1_Click(index); });
@@ -70,10 +72,9 @@ struct SmallBoard {
         if (!QTest::qWaitForWindowExposed(&host)) {
             qFatal("the controls were not shown");
         }
-        driver.emplace(List1, Picture1, Picture2, Command1, Text1, game);
     }
 
-    // The controls are destroyed before the widget that holds them.
+    // The host owns the arrays' members; Picture2 is destroyed before it.
     QWidget host;
     ControlArray<ListBox> List1{u"List1"_s};
     ControlArray<PictureBox> Picture1{u"Picture1"_s};

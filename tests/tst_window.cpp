@@ -425,16 +425,29 @@ private Q_SLOTS:
         QCOMPARE(frame->child(0)->object(), Control(shown, u"Picture2"_s));
     }
 
+    // The framed box's description says what the box shows: the emblem in
+    // it, by the emblem's name (its place in reading order: Picture1(6) is
+    // "Емблема 5"), else the verdict its colour tells, else nothing.
     void verdictIsAnnounced_data() {
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("description");
+        const QList<Step> wrongPair{Brand(u"BMW"_s), Emblem(5), Check()};
+        const QList<Step> rightPair{Brand(u"BMW"_s), Emblem(4), Check()};
         QTest::newRow("at start-up") << QList<Step>{} << QString();
-        QTest::newRow("a correct pair")
-            << QList<Step>{Brand(u"BMW"_s), Emblem(4), Check()} << u"вярно"_s;
-        QTest::newRow("a wrong pair")
-            << QList<Step>{Brand(u"BMW"_s), Emblem(5), Check()} << u"грешно"_s;
-        QTest::newRow("Чисти after a pair")
-            << QList<Step>{Brand(u"BMW"_s), Emblem(5), Check(), Clear()} << QString();
+        QTest::newRow("an emblem picked") << QList<Step>{Emblem(6)} << u"Емблема 5"_s;
+        QTest::newRow("a correct pair") << rightPair << u"вярно"_s;
+        QTest::newRow("a wrong pair") << wrongPair << u"грешно"_s;
+        QTest::newRow("a new emblem after a correct pair")
+            << rightPair + QList<Step>{Emblem(6)} << u"Емблема 5"_s;
+        QTest::newRow("a new emblem after a wrong pair")
+            << wrongPair + QList<Step>{Emblem(6)} << u"Емблема 5"_s;
+        QTest::newRow("Провери again after a verdict")
+            << wrongPair + QList<Step>{Check()} << u"грешно"_s;
+        QTest::newRow("wrong, a new emblem, wrong again")
+            << wrongPair + QList<Step>{Emblem(6), Check()} << u"грешно"_s;
+        QTest::newRow("Чисти after a pair") << wrongPair + QList<Step>{Clear()} << QString();
+        QTest::newRow("Чисти with an emblem after a verdict")
+            << wrongPair + QList<Step>{Emblem(6), Clear()} << QString();
     }
     void verdictIsAnnounced() {
         QFETCH(QList<Step>, steps);

@@ -8,6 +8,7 @@
 #include "tests/support/Checked.h"
 #include "tests/support/ShownWindow.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScreen>
@@ -125,6 +126,10 @@ private Q_SLOTS:
         // The framed box still shows the emblem picked, now as the screen
         // wants it.
         CHECKED(VerifyEmblemsFor(shown, ScreenNamed(second)->devicePixelRatio()));
+        // A screen reader is still told which emblem it is.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&shown.driver.FramedBox())
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Емблема 24"));
     }
 
     // The window stays on its screen while the screen's scale changes.

@@ -5,6 +5,29 @@
 #include "ui/Varnolis.h"
 
 #include <QList>
+#include <optional>
+
+namespace {
+
+// What the framed box shows: the emblem in it, by the name of the emblem
+// picture it was picked from, which tells its place on the screen; with no
+// emblem, the verdict of its colour, or nothing. None while its picture is
+// no emblem's, as for a moment when the emblems take the images of another
+// screen, the box first.
+std::optional<QString> FramedBoxShows(const Varnolis& window) {
+    const PictureBox& box = window.Picture2;
+    if (!box.HasPicture()) {
+        return Accessibility::VerdictFor(box.BackColor());
+    }
+    for (const PictureBox& emblem : window.Picture1) {
+        if (emblem.Picture().cacheKey() == box.Picture().cacheKey()) {
+            return emblem.accessibleName();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void Accessibility::Describe(Varnolis& window) {
     for (CommandButton& button : window.Command1) {
@@ -31,10 +54,21 @@ void Accessibility::Describe(Varnolis& window) {
 
     PictureBox& box = window.Picture2;
     box.setAccessibleName(QStringLiteral("Избрана емблема и оценка"));
-    box.setAccessibleDescription(VerdictFor(box.BackColor()));
-    QObject::connect(&box, &PictureBox::BackColorChanged, &box, [&box](const QColor& color) {
-        box.setAccessibleDescription(VerdictFor(color));
-    });
+    // Every call of setAccessibleDescription tells assistive technologies
+    // that the description changed (QAccessible::DescriptionChanged; on
+    // AT-SPI, object:property-change:accessible-description), new text or
+    // not: it is made for a new text only, so that each verdict, and each
+    // emblem picked after one, is told once. Told as the box changes, also
+    // within a handler: Чисти empties the box before it turns it blue.
+    const auto describe = [&window, &box] {
+        const std::optional<QString> shows = FramedBoxShows(window);
+        if (shows && *shows != box.accessibleDescription()) {
+            box.setAccessibleDescription(*shows);
+        }
+    };
+    describe();
+    QObject::connect(&box, &PictureBox::PictureChanged, &box, describe);
+    QObject::connect(&box, &PictureBox::BackColorChanged, &box, describe);
 }
 
 QString Accessibility::VerdictFor(const QColor& color) {

@@ -9,13 +9,14 @@ class Varnolis;
 // What a screen reader says of the window's controls, in Bulgarian. The
 // emblem pictures get neutral names numbered in reading order on the
 // screen: a brand's name there, or a number in catalogue order, would give
-// the answer away.
+// the answer away. The framed box's description says what the box shows,
+// and changes with it.
 namespace Accessibility {
 
 void Describe(Varnolis& window);
 
-// The accessible description of the framed box for its back colour:
-// "вярно" for a correct pair, "грешно" for a wrong one, else nothing.
+// The verdict that the framed box's back colour tells: "вярно" for a
+// correct pair, "грешно" for a wrong one, else nothing.
 QString VerdictFor(const QColor& color);
 
 } // namespace Accessibility

@@ -6,7 +6,11 @@
 #include "ui/Accessibility.h"
 #include "ui/WindowBuilder.h"
 
-Varnolis::Varnolis(const WindowDesign& design) : m_emblemRatio(devicePixelRatioF()) {
+#include <QWindow>
+
+Varnolis::Varnolis(const WindowDesign& design)
+    : Frame1(*new Frame(this)), Picture2(*new PictureBox(this)),
+      m_emblemRatio(devicePixelRatioF()) {
     WindowBuilder::Build(design, *this, m_emblemRatio);
     // The design connects exactly these four handlers.
     OnLoad([this] { m_game.Form_Load(); });

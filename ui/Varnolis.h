@@ -13,7 +13,7 @@
 #include "platform/TextBox.h"
 #include "ui/VarnolisDesign.h"
 
-// The program's one window, built from its design. It owns its 36 controls
+// The program's one window, built from its design. It holds its 36 controls
 // and the matching game, whose four handlers its events raise.
 class Varnolis : public Form {
     Q_OBJECT
@@ -21,10 +21,13 @@ class Varnolis : public Form {
 public:
     explicit Varnolis(const WindowDesign& design = VarnolisDesign);
 
-    // The controls by their design names. Picture2 lies inside Frame1.
+    // The controls by their design names. Each control is owned by its
+    // container, the window or a frame, as every Qt widget is by its parent,
+    // and goes with it; these members only name them, so that the design
+    // may place any control in any container. Picture2 lies inside Frame1.
     ControlArray<PictureBox> Picture1{QStringLiteral("Picture1")};
-    Frame Frame1;
-    PictureBox Picture2;
+    Frame& Frame1;
+    PictureBox& Picture2;
     ControlArray<ListBox> List1{QStringLiteral("List1")};
     ControlArray<CommandButton> Command1{QStringLiteral("Command1")};
     ControlArray<TextBox> Text1{QStringLiteral("Text1")};

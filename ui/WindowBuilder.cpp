@@ -112,7 +112,6 @@ private:
 
     QWidget* BuildFrame(const ControlDesign& row) {
         Frame& frame = m_window.Frame1;
-        frame.setParent(&m_window);
         frame.setObjectName(row.name.toString());
         frame.SetCaption(row.text.toString());
         if (const auto colour = BackColor(row)) {

@@ -4,7 +4,9 @@
 tree read through AT-SPI, on a private session bus, as a screen reader
 reads it. The tree holds what the pupil sees and no more: no hidden
 control, emblems named by their place on the screen, so that nothing in it
-pairs a brand with its emblem. Qt's own context menus are in Bulgarian."""
+pairs a brand with its emblem. The framed box's description says what the
+box shows, the emblem picked or the verdict, and each change of it is told.
+Qt's own context menus are in Bulgarian."""
 
 import os
 import shutil
@@ -52,6 +54,7 @@ from varnolis_x import (EMBLEM_OF, EMBLEMS, SORTED_BRANDS, STATEMENT, Varnolis, 
                         VirtualDisplay, arguments, expect, run, wait_until)
 
 BRANDS = {emblem.name for emblem in EMBLEMS}
+FRAMED_BOX = "Избрана емблема и оценка"
 
 
 def enable_accessibility():
@@ -143,6 +146,11 @@ def check_tree(window, shown_emblems, brands):
     return {n.name: n.extents for n in emblems}
 
 
+def emblem_name(emblem):
+    """Emblem k is the k-th in reading order of the full board."""
+    return f"Емблема {sorted(EMBLEMS, key=lambda e: reading_order(e.box)).index(emblem) + 1}"
+
+
 def check_names_follow_the_screen(names, app):
     """Emblem k is the k-th in reading order of the full board, which says
     nothing of the catalogue."""
@@ -156,6 +164,70 @@ def check_names_follow_the_screen(names, app):
     catalogue_order = [f"Емблема {boxes.index(e) + 1}" for e in EMBLEMS]
     expect(catalogue_order != [f"Емблема {i + 1}" for i in range(26)],
            "the reading order is the catalogue's")
+
+
+class DescriptionWatch:
+    """The framed box's description as a screen reader follows it: read over
+    AT-SPI, and told by object:property-change:accessible-description."""
+
+    def __init__(self, window):
+        self.box = next(n.accessible for n in window.walk() if n.name == FRAMED_BOX)
+        self.told = 0
+        self.context = GLib.MainContext.default()
+        pyatspi.Registry.registerEventListener(
+            self._on_change, "object:property-change:accessible-description")
+
+    def _on_change(self, event):
+        if event.source.name == FRAMED_BOX:
+            self.told += 1
+
+    def _pending(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def _reads(self, description):
+        self._pending()
+        return (self.box.description or "") == description
+
+    def step(self, what, action, description, told):
+        """Does the action and waits for the description to read so; by then
+        the change has been told as often as told says, counted since the
+        step before. The program sends its events before its answer to the
+        read, so that every event sent before is at hand once it reads so."""
+        action()
+        wait_until(lambda: self._reads(description),
+                   f"{what}: the framed box's description to read {description!r}")
+        self._pending()
+        expect(self.told == told,
+               f"{what}: the description's change told {self.told} times, not {told}")
+        self.told = 0
+        print(f"{what}: the framed box reads {description!r}, told {told} times")
+
+
+def check_box_described(app, window, entries):
+    """The description follows the box: the verdict, then the emblem picked
+    after it, then the next verdict; a press that changes nothing tells
+    nothing."""
+    watch = DescriptionWatch(window)
+    wrong, picked = EMBLEM_OF["Bugatti"], EMBLEM_OF["Buick"]
+
+    def wrong_pair():
+        app.pick_brand(entries, "Audi")
+        app.click_emblem(wrong.index)
+        app.press_check()
+
+    # Bugatti's emblem in the box, then the verdict.
+    watch.step("Audi with Bugatti's emblem", wrong_pair, "грешно", 2)
+    watch.step("Buick's emblem picked", lambda: app.click_emblem(picked.index),
+               emblem_name(picked), 1)
+    watch.step("Провери: Audi with Buick's emblem", app.press_check, "грешно", 1)
+    # Провери once more changes nothing until an emblem is picked, and Чисти
+    # pressed twice turns the box blue once: one change in all.
+    app.press_check()
+    watch.step("Чисти", app.press_clear, "", 1)
+    app.press_clear()
+    watch.step("Buick's emblem picked after Чисти", lambda: app.click_emblem(picked.index),
+               emblem_name(picked), 1)
 
 
 class MenuWatch:
@@ -222,6 +294,7 @@ def main():
             framed = [n for n in window_tree().walk() if n.description == "вярно"]
             expect(len(framed) == 1, "the verdict is not announced")
             print("after BMW: its emblem and its name gone from the tree, the verdict told")
+            check_box_described(app, window_tree(), entries)
 
             # The statement, and its vertical scroll bar at its right edge.
             watch = MenuWatch()

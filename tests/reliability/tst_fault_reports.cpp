@@ -4,7 +4,8 @@
 // box by the program's top level, and the program ends with a non-zero
 // status. Each case runs in a child process of this program (--child CASE),
 // built like app/main.cpp on Application::Run, so that its real exit status
-// is what the test reads.
+// is what the test reads. In a test program the same fault fails the test
+// that meets it instead: a child runs tests of its own (--tests-child).
 #include "catalogue/EmblemDecoder.h"
 #include "platform/Application.h"
 #include "platform/CommandButton.h"
@@ -12,6 +13,8 @@
 #include "platform/ListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
+#include "tests/support/Checked.h"
+#include "tests/support/ShownWindow.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -23,6 +26,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -74,15 +79,15 @@ const std::map<QString, std::function<void(SmallForm&)>>& Handlers() {
 }
 
 // Closes every modal box as a user would, with its OK button, after
-// printing what it says. Once a box has been closed and the event loop still
-// runs, ends the loop with LoopWentOn.
-void WatchForBoxes(QObject* owner) {
+// printing what it says. With endLoop, once a box has been closed and the
+// event loop still runs, ends the loop with LoopWentOn.
+void WatchForBoxes(QObject* owner, bool endLoop = true) {
     auto* timer = new QTimer(owner);
     auto boxesSeen = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, owner, [boxesSeen] {
+    QObject::connect(timer, &QTimer::timeout, owner, [boxesSeen, endLoop] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
-            if (*boxesSeen > 0) {
+            if (*boxesSeen > 0 && endLoop) {
                 QCoreApplication::exit(LoopWentOn);
             }
             return;
@@ -97,7 +102,7 @@ void WatchForBoxes(QObject* owner) {
     timer->start(20);
 }
 
-int RunChild(int argc, char** argv) {
+int RunProgramChild(int argc, char** argv) {
     Application application(argc, argv);
     const QString which = QString::fromLocal8Bit(argv[2]);
     WatchForBoxes(&application);
@@ -136,15 +141,48 @@ int RunChild(int argc, char** argv) {
     });
 }
 
+// Two tests of a test program, run one after the other as any test program
+// runs its tests, on the real window: the first meets a run-time error in a
+// handler, the second plays a pair.
+class TestsAfterAnError : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void handlerFails() {
+        ShownWindow shown;
+        // BMW and its emblem, then code leaves the brand list with no
+        // selection: "Провери" finds the pair right and removes entry -1.
+        CHECKED(shown.driver.Play(
+            {Brand(u"BMW"_s), Emblem(4), ListIndexFromCode(0, -1), Check(), Emblem(5)}));
+        std::printf("the test went on after the error\n");
+    }
+    void nextTestPlays() {
+        ShownWindow shown;
+        CHECKED(shown.driver.Play({Brand(u"BMW"_s), Emblem(4), Check()}));
+        CHECKED(shown.driver.VerifyBoard(
+            {.colour = BoxColour::Green, .removed = {u"BMW"_s}, .pickedBrand = 4}));
+    }
+};
+
+int RunTestsChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // A box the program would show is closed and told, so that no test
+    // waits on it.
+    WatchForBoxes(&application, false);
+    TestsAfterAnError tests;
+    return QTest::qExec(&tests, 1, argv);
+}
+
 struct ChildResult {
     int status = -1;
     QStringList boxes;
+    QStringList lines; // all it printed
     QString errors;
 };
 
-ChildResult RunCase(const QString& which) {
+ChildResult RunChild(const QStringList& arguments) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), which});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildResult result;
     // Only a safeguard against a hung child, never a measure of speed.
     if (!child.waitForFinished(120'000)) {
@@ -154,13 +192,28 @@ ChildResult RunCase(const QString& which) {
         return result;
     }
     result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n')) {
+    result.lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : std::as_const(result.lines)) {
         if (line.startsWith(QLatin1String(BoxMark))) {
             result.boxes << line.mid(qsizetype(sizeof BoxMark)).trimmed();
         }
     }
     result.errors = QString::fromLocal8Bit(child.readAllStandardError());
     return result;
+}
+
+ChildResult RunCase(const QString& which) {
+    return RunChild({QStringLiteral("--child"), which});
+}
+
+// The line of a test program's output that starts so, empty if none.
+QString LineStarting(const QStringList& lines, const QString& start) {
+    for (const QString& line : lines) {
+        if (line.startsWith(start)) {
+            return line;
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -258,11 +311,35 @@ private Q_SLOTS:
         QVERIFY2(result.boxes.isEmpty(), qUtf8Printable(result.boxes.join(u'\n')));
         QCOMPARE(result.status, 0);
     }
+
+    // In a test program the error fails the test that meets it, at the step
+    // that raised it and naming the error, with no box that no one would
+    // close; the next test plays as though nothing had happened.
+    void errorFailsTheTestThatMeetsIt() {
+        const ChildResult result = RunChild({QStringLiteral("--tests-child")});
+        const QString output = result.lines.join(u'\n') + u'\n' + result.errors;
+        QVERIFY2(result.boxes.isEmpty(), qUtf8Printable(output));
+        const QString failed =
+            LineStarting(result.lines, u"FAIL!  : TestsAfterAnError::handlerFails()"_s);
+        QVERIFY2(!failed.isEmpty(), qUtf8Printable(output));
+        for (const QString& name : {u"List1(0).RemoveItem"_s, u"-1"_s}) {
+            QVERIFY2(failed.contains(name), qUtf8Printable(failed));
+        }
+        QVERIFY2(output.contains(u"failed at step 4 of 5: Check()"_s), qUtf8Printable(output));
+        QVERIFY2(!output.contains(u"went on after the error"_s), qUtf8Printable(output));
+        QVERIFY2(
+            !LineStarting(result.lines, u"PASS   : TestsAfterAnError::nextTestPlays()"_s).isEmpty(),
+            qUtf8Printable(output));
+        QCOMPARE(result.status, 1); // the number of failed tests
+    }
 };
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
-        return RunChild(argc, argv);
+        return RunProgramChild(argc, argv);
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--tests-child") == 0) {
+        return RunTestsChild(argc, argv);
     }
     QApplication application(argc, argv);
     TestFaultReports test;

@@ -2,6 +2,7 @@
 #include "GameDriver.h"
 
 #include "tests/support/ExpectedBrands.h"
+#include "tests/support/TestRuntimeErrors.h"
 
 #include <QTest>
 
@@ -13,7 +14,9 @@ GameDriver::GameDriver(ControlArray<ListBox>& List1, ControlArray<PictureBox>& P
                        PictureBox& Picture2, ControlArray<CommandButton>& Command1,
                        ControlArray<TextBox>& Text1, const MatchingGame& game)
     : m_List1(List1), m_Picture1(Picture1), m_Picture2(Picture2), m_Command1(Command1),
-      m_Text1(Text1), m_game(game), m_statement(Statement().Text()) {}
+      m_Text1(Text1), m_game(game), m_statement(Statement().Text()) {
+    TestRuntimeErrors::StartTest();
+}
 
 void GameDriver::Play(const QList<Step>& steps) {
     for (qsizetype i = 0; i < steps.size(); ++i) {

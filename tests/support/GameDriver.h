@@ -10,7 +10,8 @@
 // Plays the game as a pupil does: real mouse and key events on the real
 // widgets, never calls to the handlers. Reads back what the pupil sees and
 // the game's two picks. It plays the window, or any set of controls that a
-// game is given.
+// game is given. Made before the game's first handler runs, it makes a
+// run-time error a failure of the test (TestRuntimeErrors).
 class GameDriver {
 public:
     explicit GameDriver(Varnolis& window);

@@ -3,7 +3,8 @@
 
 #include <QTest>
 
-ShownWindow::ShownWindow() : window(std::make_unique<Varnolis>()), driver(*window) {
+ShownWindow::ShownWindow(const WindowDesign& design)
+    : window(std::make_unique<Varnolis>(design)), driver(*window) {
     window->Show();
     if (!QTest::qWaitForWindowExposed(&*window)) {
         qFatal("the window was not shown");

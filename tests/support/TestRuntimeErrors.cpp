@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestRuntimeErrors.h"
+
+#include "platform/Application.h"
+
+#include <QTest>
+
+void TestRuntimeErrors::StartTest() {
+    Application::ReportFailuresTo([](const QString& message) {
+        const QString failure = QStringLiteral("run-time error: %1").arg(message);
+        QTest::qFail(qUtf8Printable(failure), __FILE__, __LINE__);
+    });
+    Application::ClearFailure();
+}
