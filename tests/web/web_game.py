@@ -297,10 +297,8 @@ def play(workdir, site, screenshot_path):
         app.load()
         start = app.screenshot()
         if screenshot_path:
-            shot = browser.screenshot()
-            left, top, width, height = (round(v) for v in app.canvas)
-            shot.crop((left, top, width, height)).save_png(screenshot_path)
-            print(f"wrote {screenshot_path}")
+            browser.screenshot().save_png(screenshot_path)
+            print(f"wrote {screenshot_path}: the page right after start-up")
         check_page(browser, site)
         app.play_pairs(start)
 
@@ -375,7 +373,7 @@ def play_single_file(workdir, folder):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True, type=Path, help="the built folder, build/web")
-    parser.add_argument("--screenshot", type=Path, help="write the page's window here")
+    parser.add_argument("--screenshot", type=Path, help="write the page, as loaded, here (PNG)")
     options = parser.parse_args()
     expect((options.site / "index.html").is_file(), f"no index.html in {options.site}")
     workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
