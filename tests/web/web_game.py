@@ -346,6 +346,29 @@ def play_scaled(workdir, site):
         browser.close()
 
 
+def check_phone(workdir, site):
+    """On a phone's screen, narrower than the window, the page scales itself
+    down so that the whole window is seen."""
+    browser = Browser(workdir / "phone")
+    try:
+        browser.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844,
+                    deviceScaleFactor=2, mobile=True, screenWidth=390, screenHeight=844)
+        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        browser.open(site.origin + "/index.html")
+        wait_until(lambda: browser.script("return !document.getElementById('varnolis').hidden"),
+                   "the canvas", timeout=LOAD_TIMEOUT)
+        left, top, right, bottom, width, height, scale = browser.script(
+            "var r = document.getElementById('varnolis').getBoundingClientRect();"
+            "var v = window.visualViewport;"
+            "return [r.left, r.top, r.right, r.bottom, v.width, v.height, v.scale];")
+        expect(scale < 1 and left >= 0 and top >= 0 and right <= width and bottom <= height,
+               f"on a 390 x 844 phone the window ({left}, {top}, {right}, {bottom}) is not all "
+               f"within the screen's {width} x {height} at scale {scale}")
+        print(f"phone, 390 x 844: the page scaled to {scale:.2f}, the whole window on screen")
+    finally:
+        browser.close()
+
+
 def play_single_file(workdir, folder):
     """The program in one page, opened from the disk as a double click opens
     it: no server, no request beyond the file itself."""
@@ -382,6 +405,7 @@ def main():
             play(workdir, site, options.screenshot)
             if not options.screenshot:
                 play_scaled(workdir, site)
+                check_phone(workdir, site)
         if not options.screenshot:
             play_single_file(workdir, options.site)
     finally:
