@@ -143,10 +143,7 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         environment = scrubbed_environment(workdir)
         service = Service("/usr/bin/chromedriver", env=environment,
-                          log_output=str(workdir / "chromedriver.log")) \
-            if "log_output" in Service.__init__.__code__.co_varnames else \
-            Service("/usr/bin/chromedriver", env=environment,
-                    log_path=str(workdir / "chromedriver.log"))
+                          log_path=str(workdir / "chromedriver.log"))
         self.driver = webdriver.Chrome(service=service, options=options)
         self.console = []
         self.urls = []
@@ -254,11 +251,8 @@ class WebVarnolis(Varnolis):
         for key in keys:
             self.browser.key(key)
 
-    def full_screenshot(self):
-        return self.browser.screenshot()
-
-    def screenshot(self, shot=None):
-        shot = shot or self.browser.screenshot()
+    def screenshot(self):
+        shot = self.browser.screenshot()
         scale = self.browser.scale
         left, top = (round(v * scale) for v in self.origin)
         width, height = CLIENT_SIZE
@@ -325,7 +319,7 @@ def play_scaled(workdir, site):
     try:
         app = WebVarnolis(browser, site)
         app.load()
-        shot = app.full_screenshot()
+        shot = browser.screenshot()
         left, top = (round(2 * v) for v in app.origin)
         expect(shot.pixel(left + 2 * 300, top + 2 * 290) == BACKGROUND, "the window's background")
         for name, image in (("BMW", "bmw"), ("Audi", "audi"), ("Ferrari", "ferrari")):
