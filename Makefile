@@ -82,58 +82,44 @@ screenshot: deps-test
 clean:
 	rm -rf build
 
-# Windows: build/windows/varnolis.exe, one self-contained program cross-built
-# with MinGW-w64 against a static Qt and libjpeg-turbo. packaging/cross/
-# build-qt and build-libjpeg build those once into ~/.cache/varnolis (Qt takes
-# most of an hour on two cores); later runs only rebuild the program.
-.PHONY: windows windows-test windows-zip windows-screenshot
+# The targets cross-built on this machine: the Windows program (build/windows/
+# varnolis.exe, one self-contained file) and the browser program (build/web/:
+# the page index.html with varnolis.js and varnolis.wasm). Each is built with
+# MinGW-w64 or Emscripten against a static Qt and libjpeg-turbo, which
+# packaging/cross/build-qt and build-libjpeg build once into ~/.cache/varnolis
+# (Qt takes most of an hour on two cores); later runs only rebuild the
+# program. `make prune-cache` frees what the current sources no longer use.
+CROSS_TARGETS := windows web
+.PHONY: $(CROSS_TARGETS) $(CROSS_TARGETS:=-test) $(CROSS_TARGETS:=-zip) \
+	$(CROSS_TARGETS:=-screenshot) web-bench prune-cache
 
-windows:
-	packaging/install-deps --windows
-	packaging/cross/build-qt windows
-	packaging/cross/build-libjpeg windows
-	cmake --preset windows
-	cmake --build --preset windows
+$(CROSS_TARGETS):
+	packaging/install-deps --$@
+	packaging/cross/build-qt $@
+	packaging/cross/build-libjpeg $@
+	cmake --preset $@
+	cmake --build --preset $@
 
-# The .exe under Wine on a private Xvfb, played with real X input.
-windows-test: windows
-	/usr/bin/python3 tests/windows/wine_game.py --program build/windows/varnolis.exe
+# The zip for a teacher: the program, its licence and third-party notices,
+# and a read-me (build/windows/varnolis-<version>-windows-x64.zip,
+# build/web/varnolis-<version>-web.zip).
+$(CROSS_TARGETS:=-zip): %-zip: %
+	cmake --build --preset $* --target $*-zip
 
-# docs/window-wine.png: the same run, keeping the window right after start-up.
-windows-screenshot: windows
-	/usr/bin/python3 tests/windows/wine_game.py --program build/windows/varnolis.exe \
-		--screenshot docs/window-wine.png
+# The game played by each target's test: the .exe under Wine on a private
+# Xvfb, the page in headless Chromium, with real input events.
+CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe
+CROSS_GAME_web := tests/web/web_game.py --site build/web
 
-# build/windows/varnolis-<version>-windows-x64.zip: the .exe, its licence and
-# third-party notices, and README.txt.
-windows-zip: windows
-	cmake --build --preset windows --target windows-zip
+$(CROSS_TARGETS:=-test): %-test: %
+	/usr/bin/python3 $(CROSS_GAME_$*)
 
-# The browser: build/web/, the page index.html with the program (varnolis.js
-# and varnolis.wasm) built with Emscripten against a static Qt and
-# libjpeg-turbo, which packaging/cross/build-qt and build-libjpeg build once
-# into ~/.cache/varnolis (Qt takes most of an hour on two cores).
-.PHONY: web web-test web-zip web-screenshot web-bench
+# docs/window-wine.png and docs/window-web.png: the window right after start-up.
+CROSS_SCREENSHOT_windows := docs/window-wine.png
+CROSS_SCREENSHOT_web := docs/window-web.png
 
-web:
-	packaging/install-deps --web
-	packaging/cross/build-qt web
-	packaging/cross/build-libjpeg web
-	cmake --preset web
-	cmake --build --preset web
-
-# The page in headless Chromium, played with real pointer and touch events.
-web-test: web
-	/usr/bin/python3 tests/web/web_game.py --site build/web
-
-# docs/window-web.png: the page right after start-up.
-web-screenshot: web
-	/usr/bin/python3 tests/web/web_game.py --site build/web --screenshot docs/window-web.png
-
-# build/web/varnolis-<version>-web.zip: the folder for a web server, with its
-# licences, third-party notices and a read-me for the teacher.
-web-zip: web
-	cmake --build --preset web --target web-zip
+$(CROSS_TARGETS:=-screenshot): %-screenshot: %
+	/usr/bin/python3 $(CROSS_GAME_$*) --screenshot $(CROSS_SCREENSHOT_$*)
 
 # What the browser downloads and how long the page takes to its first frame,
 # into docs/benchmarks.md beside the desktop program's figures.
@@ -142,3 +128,6 @@ web-bench: web
 	cmake --build --preset run --target varnolis
 	/usr/bin/python3 bench/web-benchmarks --site build/web --desktop build/run/app/varnolis \
 		--update docs/benchmarks.md
+
+prune-cache:
+	packaging/cross/prune-cache
