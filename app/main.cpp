@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Varnolis: match the names of 26 car brands to their emblems.
-#include "platform/Application.h"
+#include "runtime/Application.h"
 #include "ui/Varnolis.h"
 
 #include <QStyleFactory>

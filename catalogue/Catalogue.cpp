@@ -2,7 +2,7 @@
 #include "Catalogue.h"
 
 #include "catalogue/EmblemDecoder.h"
-#include "platform/RuntimeError.h"
+#include "runtime/RuntimeError.h"
 
 #include <QImageReader>
 #include <array>
@@ -17,6 +17,7 @@ namespace {
 constexpr auto Brands = std::to_array<CatalogueEntry>({
 #include "BrandRows.inc"
 });
+static_assert(Brands.size() == EntryCount, "catalogue/brands.tsv holds EntryCount brands");
 
 } // namespace
 

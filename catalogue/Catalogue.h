@@ -11,6 +11,9 @@
 // program. The emblem index of a brand is its position here.
 namespace Catalogue {
 
+// How many brands there are: the emblem indexes run from 0 to one less.
+constexpr qint16 EntryCount = 26;
+
 std::span<const CatalogueEntry> Entries();
 const CatalogueEntry& Entry(qint16 emblemIndex);
 

@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MatchingGame.h"
 
-#include "platform/Conversions.h"
+#include "values/Conversions.h"
 
 using Conversions::CStr;
 using Conversions::TextEquals;
 using Conversions::Val;
-
-namespace {
-constexpr qint16 BrandList = 0;
-constexpr qint16 MasterList = 1;
-constexpr qint16 IndexList = 2;
-constexpr qint16 CheckButton = 0;
-constexpr qint16 ClearButton = 1;
-constexpr qint16 Statement = 0;
-} // namespace
 
 MatchingGame::MatchingGame(ControlArray<ListBox>& List1, ControlArray<PictureBox>& Picture1,
                            PictureBox& Picture2, ControlArray<TextBox>& Text1)

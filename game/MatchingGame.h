@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/ListBox.h"
-#include "platform/NumericVariant.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
+#include "forms/ControlArray.h"
+#include "forms/ListBox.h"
+#include "forms/PictureBox.h"
+#include "forms/TextBox.h"
+#include "values/NumericVariant.h"
 
 #include <QColor>
 
@@ -23,6 +23,15 @@ public:
     static constexpr QColor CorrectColor{0, 255, 0};
     static constexpr QColor WrongColor{255, 0, 0};
     static constexpr QColor RestartColor{0, 0, 255};
+
+    // The members of the control arrays that the handlers reach by their
+    // Index; the window's design must hold each of them.
+    static constexpr qint16 BrandList = 0;   // List1
+    static constexpr qint16 MasterList = 1;  // List1
+    static constexpr qint16 IndexList = 2;   // List1
+    static constexpr qint16 CheckButton = 0; // Command1
+    static constexpr qint16 ClearButton = 1; // Command1
+    static constexpr qint16 Statement = 0;   // Text1
 
     MatchingGame(ControlArray<ListBox>& List1, ControlArray<PictureBox>& Picture1,
                  PictureBox& Picture2, ControlArray<TextBox>& Text1);

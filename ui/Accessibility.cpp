@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
-#include "platform/ContainerAccessible.h"
-#include "ui/Varnolis.h"
+#include "forms/ContainerAccessible.h"
+#include "runtime/ErrorBoundary.h"
+#include "ui/VarnolisControls.h"
 
 #include <QList>
 #include <optional>
@@ -14,7 +15,7 @@ namespace {
 // emblem, the verdict of its colour, or nothing. None while its picture is
 // no emblem's, as for a moment when the emblems take the images of another
 // screen, the box first.
-std::optional<QString> FramedBoxShows(const Varnolis& window) {
+std::optional<QString> FramedBoxShows(const VarnolisControls& window) {
     const PictureBox& box = window.Picture2;
     if (!box.HasPicture()) {
         return Accessibility::VerdictFor(box.BackColor());
@@ -29,13 +30,13 @@ std::optional<QString> FramedBoxShows(const Varnolis& window) {
 
 } // namespace
 
-void Accessibility::Describe(Varnolis& window) {
+void Accessibility::Describe(VarnolisControls& window) {
     for (CommandButton& button : window.Command1) {
         button.setAccessibleName(button.Caption());
     }
-    window.List1(0).setAccessibleName(QStringLiteral("Марки коли"));
-    window.Text1(0).setAccessibleName(QStringLiteral("Условие на задачата"));
-    window.Text1(1).setAccessibleName(QStringLiteral("Бележки"));
+    window.List1(MatchingGame::BrandList).setAccessibleName(QStringLiteral("Марки коли"));
+    window.Text1(MatchingGame::Statement).setAccessibleName(QStringLiteral("Условие на задачата"));
+    window.Text1(VarnolisControls::NotesBox).setAccessibleName(QStringLiteral("Бележки"));
     for (Label& label : window.Label1) {
         label.setAccessibleName(label.Caption());
     }
@@ -60,12 +61,12 @@ void Accessibility::Describe(Varnolis& window) {
     // not: it is made for a new text only, so that each verdict, and each
     // emblem picked after one, is told once. Told as the box changes, also
     // within a handler: Чисти empties the box before it turns it blue.
-    const auto describe = [&window, &box] {
+    const auto describe = ErrorBoundary::Guarded([&window, &box] {
         const std::optional<QString> shows = FramedBoxShows(window);
         if (shows && *shows != box.accessibleDescription()) {
             box.setAccessibleDescription(*shows);
         }
-    };
+    });
     describe();
     QObject::connect(&box, &PictureBox::PictureChanged, &box, describe);
     QObject::connect(&box, &PictureBox::BackColorChanged, &box, describe);

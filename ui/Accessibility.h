@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-class Varnolis;
+struct VarnolisControls;
 
 // What a screen reader says of the window's controls, in Bulgarian. The
 // emblem pictures get neutral names numbered in reading order on the
@@ -13,7 +13,7 @@ class Varnolis;
 // and changes with it.
 namespace Accessibility {
 
-void Describe(Varnolis& window);
+void Describe(VarnolisControls& window);
 
 // The verdict that the framed box's back colour tells: "вярно" for a
 // correct pair, "грешно" for a wrong one, else nothing.

@@ -2,16 +2,15 @@
 #include "Varnolis.h"
 
 #include "catalogue/Catalogue.h"
-#include "platform/EventHandler.h"
+#include "runtime/ErrorBoundary.h"
 #include "ui/Accessibility.h"
 #include "ui/WindowBuilder.h"
 
 #include <QWindow>
 
 Varnolis::Varnolis(const WindowDesign& design)
-    : Frame1(*new Frame(this)), Picture2(*new PictureBox(this)),
-      m_emblemRatio(devicePixelRatioF()) {
-    WindowBuilder::Build(design, *this, m_emblemRatio);
+    : VarnolisControls(static_cast<QWidget&>(*this)), m_emblemRatio(devicePixelRatioF()) {
+    WindowBuilder::Build(design, *this, *this, m_emblemRatio);
     // The design connects exactly these four handlers.
     OnLoad([this] { m_game.Form_Load(); });
     List1.OnClick([this](qint16 index) { m_game.List1_Click(index); });
@@ -22,7 +21,14 @@ Varnolis::Varnolis(const WindowDesign& design)
     // one it opens on or moves to, or its own screen scaled anew, may want
     // the others.
     connect(&m_scale, &DevicePixelRatioWatch::Changed, this,
-            [this](qreal ratio) { EventHandler::Call([this, ratio] { ShowEmblemsFor(ratio); }); });
+            ErrorBoundary::Guarded([this](qreal ratio) { ShowEmblemsFor(ratio); }));
+}
+
+Varnolis::~Varnolis() {
+    // Qt would destroy the controls with the window's QWidget part, after
+    // the game and the arrays; until then a control could still raise a
+    // Click that reaches them.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {

@@ -1,37 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/Form.h"
 #include "game/MatchingGame.h"
-#include "platform/CommandButton.h"
-#include "platform/ControlArray.h"
-#include "platform/DevicePixelRatioWatch.h"
-#include "platform/Form.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
+#include "painting/DevicePixelRatioWatch.h"
+#include "ui/VarnolisControls.h"
 #include "ui/VarnolisDesign.h"
 
 // The program's one window, built from its design. It holds its 36 controls
-// and the matching game, whose four handlers its events raise.
-class Varnolis : public Form {
+// (VarnolisControls names them; Picture2 lies inside Frame1) and the
+// matching game, whose four handlers its events raise.
+class Varnolis : public Form, public VarnolisControls {
     Q_OBJECT
 
 public:
     explicit Varnolis(const WindowDesign& design = VarnolisDesign);
-
-    // The controls by their design names. Each control is owned by its
-    // container, the window or a frame, as every Qt widget is by its parent,
-    // and goes with it; these members only name them, so that the design
-    // may place any control in any container. Picture2 lies inside Frame1.
-    ControlArray<PictureBox> Picture1{QStringLiteral("Picture1")};
-    Frame& Frame1;
-    PictureBox& Picture2;
-    ControlArray<ListBox> List1{QStringLiteral("List1")};
-    ControlArray<CommandButton> Command1{QStringLiteral("Command1")};
-    ControlArray<TextBox> Text1{QStringLiteral("Text1")};
-    ControlArray<Label> Label1{QStringLiteral("Label1")};
+    // The controls go first, while the game their Click reaches is there.
+    ~Varnolis() override;
 
     const MatchingGame& Game() const { return m_game; }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VarnolisDesign.h"
 
+#include "ui/VarnolisDesignCheck.h"
+
 #include <array>
 
 namespace {
@@ -94,9 +96,4 @@ constexpr WindowDesign VarnolisDesign{
     .controls = Controls,
 };
 
-static_assert(VarnolisDesign.clientWidth % TwipsPerPixel == 0 &&
-              VarnolisDesign.clientHeight % TwipsPerPixel == 0);
-static_assert(DesignCheck::WholePixels(VarnolisDesign.controls));
-static_assert(DesignCheck::TabIndexesOnceEach(VarnolisDesign.controls));
-static_assert(DesignCheck::StackingPlacesUnique(VarnolisDesign.controls));
-static_assert(DesignCheck::ContainersAreFrames(VarnolisDesign.controls));
+static_assert(CheckedDesign<VarnolisDesign>::passed);

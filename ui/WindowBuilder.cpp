@@ -2,8 +2,10 @@
 #include "WindowBuilder.h"
 
 #include "catalogue/Catalogue.h"
-#include "platform/RuntimeError.h"
-#include "ui/Varnolis.h"
+#include "forms/Form.h"
+#include "runtime/RuntimeError.h"
+#include "ui/VarnolisControls.h"
+#include "ui/VarnolisDesignCheck.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,12 +53,24 @@ std::optional<QColor> BackColor(const ControlDesign& row) {
     return QColor::fromRgb(*row.backColor);
 }
 
+bool Named(const ControlDesign& row, QStringView name) {
+    return DesignCheck::SameText(row.name, name);
+}
+
 class Builder {
 public:
-    Builder(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio)
-        : m_design(design), m_window(window), m_devicePixelRatio(devicePixelRatio) {}
+    Builder(const WindowDesign& design, Form& window, VarnolisControls& controls,
+            qreal devicePixelRatio)
+        : m_design(design), m_window(window), m_controls(controls),
+          m_devicePixelRatio(devicePixelRatio) {}
 
     void Build() {
+        // The program's own design is checked as it is compiled; a design
+        // made while the program runs is checked here.
+        if (!VarnolisDesignCheck::Passes(m_design)) {
+            throw RuntimeError(QStringLiteral("Varnolis"), QStringLiteral("Load"),
+                               QStringLiteral("дизайнът на прозореца е неверен"));
+        }
         m_window.setObjectName(QStringLiteral("Varnolis"));
         m_window.SetCaption(m_design.caption.toString());
         m_window.SetClientSize(
@@ -110,9 +124,20 @@ private:
         return found->second;
     }
 
+    // A single control, made with the window, goes where the design puts it.
+    template <typename Control>
+    Control& Single(Control& control, const ControlDesign& row, QWidget* parent) {
+        control.setParent(parent);
+        control.setObjectName(row.name.toString());
+        return control;
+    }
+
     QWidget* BuildFrame(const ControlDesign& row) {
-        Frame& frame = m_window.Frame1;
-        frame.setObjectName(row.name.toString());
+        if (!Named(row, u"Frame1")) {
+            throw RuntimeError(row.name.toString(), QStringLiteral("Load"),
+                               QStringLiteral("няма такава рамка"));
+        }
+        Frame& frame = Single(m_controls.Frame1, row, &m_window);
         frame.SetCaption(row.text.toString());
         if (const auto colour = BackColor(row)) {
             frame.SetBackColor(*colour);
@@ -121,64 +146,73 @@ private:
         return &frame;
     }
 
+    // Every row goes to the control its name names; the checks of the
+    // design make sure that the name is of the row's kind.
     QWidget* BuildControl(const ControlDesign& row, QWidget* parent) {
-        const auto colour = BackColor(row);
-        switch (row.kind) {
-        case ControlKind::PictureBox: {
-            PictureBox& box =
-                row.index >= 0 ? m_window.Picture1.Load(row.index, parent) : m_window.Picture2;
-            if (row.index < 0) {
-                box.setParent(parent);
-                box.setObjectName(row.name.toString());
-            }
-            if (colour) {
-                box.SetBackColor(*colour);
-            }
-            box.setGeometry(Geometry(row));
-            if (row.content == Content::EmblemImage) {
-                box.SetPicture(Catalogue::Emblem(row.index, m_devicePixelRatio));
-            }
-            box.SetAutoSize(row.autoSize);
-            return &box;
+        if (Named(row, u"Picture1")) {
+            return &BuildPicture(row, m_controls.Picture1.Load(row.index, parent));
         }
-        case ControlKind::ListBox: {
-            ListBox& list = m_window.List1.Load(row.index, parent);
-            list.SetSorted(row.sorted);
-            list.SetRowHeight(m_design.listRowHeight);
-            if (row.content == Content::BrandNames) {
-                for (const CatalogueEntry& entry : Catalogue::Entries()) {
-                    list.AddItem(entry.brandName.toString());
-                }
+        if (Named(row, u"Picture2")) {
+            return &BuildPicture(row, Single(m_controls.Picture2, row, parent));
+        }
+        if (Named(row, u"List1")) {
+            return &BuildList(row, m_controls.List1.Load(row.index, parent));
+        }
+        if (Named(row, u"Command1")) {
+            return &BuildButton(row, m_controls.Command1.Load(row.index, parent));
+        }
+        if (Named(row, u"Text1")) {
+            return &BuildTextBox(row, m_controls.Text1.Load(row.index, parent));
+        }
+        if (Named(row, u"Label1")) {
+            return &BuildLabel(row, m_controls.Label1.Load(row.index, parent));
+        }
+        throw RuntimeError(row.name.toString(), QStringLiteral("Load"),
+                           QStringLiteral("няма такава контрола"));
+    }
+
+    PictureBox& BuildPicture(const ControlDesign& row, PictureBox& box) {
+        if (const auto colour = BackColor(row)) {
+            box.SetBackColor(*colour);
+        }
+        box.setGeometry(Geometry(row));
+        if (row.content == Content::EmblemImage) {
+            box.SetPicture(Catalogue::Emblem(row.index, m_devicePixelRatio));
+        }
+        box.SetAutoSize(row.autoSize);
+        return box;
+    }
+
+    ListBox& BuildList(const ControlDesign& row, ListBox& list) {
+        list.SetSorted(row.sorted);
+        list.SetRowHeight(m_design.listRowHeight);
+        if (row.content == Content::BrandNames) {
+            for (const CatalogueEntry& entry : Catalogue::Entries()) {
+                list.AddItem(entry.brandName.toString());
             }
-            return &list;
         }
-        case ControlKind::CommandButton: {
-            CommandButton& button = m_window.Command1.Load(row.index, parent);
-            button.SetCaption(row.text.toString());
-            if (colour) {
-                button.SetBackColor(*colour);
-            }
-            return &button;
+        return list;
+    }
+
+    CommandButton& BuildButton(const ControlDesign& row, CommandButton& button) {
+        button.SetCaption(row.text.toString());
+        if (const auto colour = BackColor(row)) {
+            button.SetBackColor(*colour);
         }
-        case ControlKind::TextBox: {
-            TextBox& box = m_window.Text1.Load(row.index, parent);
-            box.SetText(row.content == Content::Statement ? m_design.Statement()
-                                                          : row.text.toString());
-            return &box;
+        return button;
+    }
+
+    TextBox& BuildTextBox(const ControlDesign& row, TextBox& box) {
+        box.SetText(row.content == Content::Statement ? m_design.Statement() : row.text.toString());
+        return box;
+    }
+
+    Label& BuildLabel(const ControlDesign& row, Label& label) {
+        label.SetCaption(row.text.toString());
+        if (const auto colour = BackColor(row)) {
+            label.SetBackColor(*colour);
         }
-        case ControlKind::Label: {
-            Label& label = m_window.Label1.Load(row.index, parent);
-            label.SetCaption(row.text.toString());
-            if (colour) {
-                label.SetBackColor(*colour);
-            }
-            return &label;
-        }
-        case ControlKind::Frame:
-            break; // built before every other control
-        }
-        Q_UNREACHABLE();
-        return nullptr;
+        return label;
     }
 
     void Place(const ControlDesign& row, QWidget* control) {
@@ -192,7 +226,8 @@ private:
     }
 
     const WindowDesign& m_design;
-    Varnolis& m_window;
+    Form& m_window;
+    VarnolisControls& m_controls;
     qreal m_devicePixelRatio;
     std::map<QString, QWidget*> m_containers;
     std::map<int, QWidget*> m_byTabIndex;
@@ -201,6 +236,7 @@ private:
 
 } // namespace
 
-void WindowBuilder::Build(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio) {
-    Builder(design, window, devicePixelRatio).Build();
+void WindowBuilder::Build(const WindowDesign& design, Form& window, VarnolisControls& controls,
+                          qreal devicePixelRatio) {
+    Builder(design, window, controls, devicePixelRatio).Build();
 }

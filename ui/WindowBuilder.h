@@ -3,14 +3,18 @@
 
 #include "ui/WindowDesign.h"
 
-class Varnolis;
+class Form;
+struct VarnolisControls;
 
 // Turns a window's design into the window: every control with its place,
 // size, colours, texts and flags, stacked and in focus order as designed.
 namespace WindowBuilder {
 
-// devicePixelRatio chooses the emblem images: above 1, the double-resolution
-// ones.
-void Build(const WindowDesign& design, Varnolis& window, qreal devicePixelRatio);
+// Every row goes to the control its name names in controls, made in window
+// or in the frame the row names. devicePixelRatio chooses the emblem
+// images: above 1, the double-resolution ones. A design that fails its
+// checks (VarnolisDesignCheck) raises a run-time error.
+void Build(const WindowDesign& design, Form& window, VarnolisControls& controls,
+           qreal devicePixelRatio);
 
 } // namespace WindowBuilder

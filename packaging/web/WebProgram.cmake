@@ -46,7 +46,7 @@ function(varnolis_web_program target)
         INCLUDE_BY_TYPE platforms Qt6::QWasmIntegrationPlugin
         EXCLUDE_BY_TYPE imageformats styles)
 
-    # The program catches its own run-time errors (EventHandler): C++
+    # The program catches its own run-time errors (ErrorBoundary): C++
     # exceptions are caught in its code, which is compiled with them, while
     # Qt, built without, leaves them off for everything that links it.
     get_target_property(platform_options Qt6::Platform INTERFACE_LINK_OPTIONS)

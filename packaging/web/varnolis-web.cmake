@@ -20,5 +20,5 @@ set(QT_CHAINLOAD_TOOLCHAIN_FILE /usr/share/emscripten/cmake/Modules/Platform/Ems
 include(${VARNOLIS_QT}/lib/cmake/Qt6/qt.toolchain.cmake)
 
 # The program's own code throws and catches its run-time errors
-# (EventHandler): compiled with C++ exceptions, which Emscripten leaves off.
+# (ErrorBoundary): compiled with C++ exceptions, which Emscripten leaves off.
 string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")

@@ -4,7 +4,7 @@
 #include "GameModel.h"
 #include "ObservedState.h"
 #include "RandomPupil.h"
-#include "platform/RuntimeError.h"
+#include "runtime/RuntimeError.h"
 #include "tests/support/CatalogueFacts.h"
 #include "tests/support/ShownWindow.h"
 #include "ui/WindowDesign.h"

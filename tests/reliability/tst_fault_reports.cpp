@@ -7,12 +7,12 @@
 // is what the test reads. In a test program the same fault fails the test
 // that meets it instead: a child runs tests of its own (--tests-child).
 #include "catalogue/EmblemDecoder.h"
-#include "platform/Application.h"
-#include "platform/CommandButton.h"
-#include "platform/ControlArray.h"
-#include "platform/ListBox.h"
-#include "platform/PictureBox.h"
-#include "platform/RuntimeError.h"
+#include "forms/CommandButton.h"
+#include "forms/ControlArray.h"
+#include "forms/ListBox.h"
+#include "forms/PictureBox.h"
+#include "runtime/Application.h"
+#include "runtime/RuntimeError.h"
 #include "tests/support/Checked.h"
 #include "tests/support/ShownWindow.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestRuntimeErrors.h"
 
-#include "platform/Application.h"
+#include "runtime/Application.h"
 
 #include <QTest>
 

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+#include <functional>
+
+class PlatformStartGuard;
+
+// The program's top level, in Bulgarian down to Qt's own texts: its context
+// menus and standard buttons speak the program's language whatever the
+// user's locale. A run-time error is never lost: one raised while
+// the window is built, or let escape by a handler (ErrorBoundary::Run), is
+// shown in a modal message box, and when the box is closed the program ends
+// with status 1.
+// Without a display to show its window on, the program ends with status 1
+// and one line on standard error that names the display (PlatformStartGuard).
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    // Runs the program: installs Qt's Bulgarian texts, runs startUp (which
+    // builds and shows its windows) inside the error boundary, then the
+    // event loop, and returns the program's exit status.
+    int Run(const std::function<void()>& startUp);
+
+    // Shows a fatal run-time error; closing its box ends the event loop
+    // with status 1. What goes wrong while the first error is shown is a
+    // consequence of it and is not shown again.
+    static void Fail(const QString& message);
+    static bool Failed() { return s_failed; }
+
+    // Where Fail reports the error instead of the box and the end of the
+    // loop: a test program, which has no user to close the box and runs
+    // test after test in one event loop, makes it a failure of the test.
+    using FailureReport = std::function<void(const QString& message)>;
+    static void ReportFailuresTo(FailureReport report) { s_report = std::move(report); }
+    // Forgets the error reported, so that handlers run again: for a test
+    // program's next test.
+    static void ClearFailure() { s_failed = false; }
+
+private:
+    // Opens the box that shows a fatal error to the user, without waiting:
+    // closing it ends the event loop with status 1.
+    static void ReportFatal(const QString& message);
+
+    // The guard lives until this constructor, QApplication's included, ends.
+    Application(int& argc, char** argv, const PlatformStartGuard& startingPlatform);
+
+    void InstallQtTexts();
+
+    static inline bool s_failed = false;
+    static inline FailureReport s_report;
+    QTranslator m_qtTexts;
+};

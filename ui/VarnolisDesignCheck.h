@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "catalogue/Catalogue.h"
+#include "ui/VarnolisControls.h"
+#include "ui/WindowDesign.h"
+
+#include <optional>
+
+// The checks that a design of the window Varnolis must pass beside those
+// of every design (DesignCheck), each true when it holds: that the builder
+// can route every row by its name to the control it names, and that every
+// control the window's code reaches is there.
+namespace VarnolisDesignCheck {
+
+constexpr std::optional<ControlName> NameOf(QStringView name) {
+    for (const ControlName& known : VarnolisControlNames) {
+        if (DesignCheck::SameText(known.name, name)) {
+            return known;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every row has a name of the window's controls, of its kind; the members
+// of an array have an Index, a single control has none (-1).
+constexpr bool NamesMatchKinds(std::span<const ControlDesign> controls) {
+    for (const ControlDesign& c : controls) {
+        const std::optional<ControlName> name = NameOf(c.name);
+        if (!name || name->kind != c.kind || name->array != (c.index >= 0) ||
+            (!name->array && c.index != -1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every single control is in the design exactly once.
+constexpr bool SingleControlsOnce(std::span<const ControlDesign> controls) {
+    for (const ControlName& name : VarnolisControlNames) {
+        int rows = 0;
+        for (const ControlDesign& c : controls) {
+            rows += DesignCheck::SameText(c.name, name.name) ? 1 : 0;
+        }
+        if (!name.array && rows != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The members of every array come in the order of their Index, from 0
+// without gaps: the order in which the builder makes them.
+constexpr bool ArrayIndexesDense(std::span<const ControlDesign> controls) {
+    for (const ControlName& name : VarnolisControlNames) {
+        int next = 0;
+        for (const ControlDesign& c : controls) {
+            if (DesignCheck::SameText(c.name, name.name) && name.array && c.index != next++) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The emblem pictures are the members of Picture1, one for every catalogue
+// entry, each showing the emblem of the entry of its Index.
+constexpr bool OneEmblemPerEntry(std::span<const ControlDesign> controls) {
+    int emblems = 0;
+    for (const ControlDesign& c : controls) {
+        const bool picture1 = DesignCheck::SameText(c.name, u"Picture1");
+        if ((c.content == Content::EmblemImage) != picture1 ||
+            (picture1 && (c.index < 0 || c.index >= Catalogue::EntryCount))) {
+            return false;
+        }
+        emblems += picture1 ? 1 : 0;
+    }
+    return emblems == Catalogue::EntryCount;
+}
+
+// Every member that the window's code reaches by its Index is there.
+constexpr bool MembersReachedPresent(std::span<const ControlDesign> controls) {
+    for (const ControlMember& member : VarnolisMembersReached) {
+        bool found = false;
+        for (const ControlDesign& c : controls) {
+            found =
+                found || (DesignCheck::SameText(c.name, member.name) && c.index == member.index);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every check, of every design and of this window's.
+constexpr bool Passes(const WindowDesign& design) {
+    return design.clientWidth % TwipsPerPixel == 0 && design.clientHeight % TwipsPerPixel == 0 &&
+           DesignCheck::WholePixels(design.controls) &&
+           DesignCheck::TabIndexesOnceEach(design.controls) &&
+           DesignCheck::StackingPlacesUnique(design.controls) &&
+           DesignCheck::ContainersAreFrames(design.controls) && NamesMatchKinds(design.controls) &&
+           SingleControlsOnce(design.controls) && ArrayIndexesDense(design.controls) &&
+           OneEmblemPerEntry(design.controls) && MembersReachedPresent(design.controls);
+}
+
+} // namespace VarnolisDesignCheck
+
+// Fails the build, saying which check, where `design` breaks any of them:
+//   static_assert(CheckedDesign<MyDesign>::passed);
+template <const WindowDesign& design> struct CheckedDesign {
+    static_assert(design.clientWidth % TwipsPerPixel == 0 &&
+                      design.clientHeight % TwipsPerPixel == 0,
+                  "design: the client area is not a whole number of pixels");
+    static_assert(DesignCheck::WholePixels(design.controls),
+                  "design: a place or size is not a whole number of pixels");
+    static_assert(DesignCheck::TabIndexesOnceEach(design.controls),
+                  "design: the tab indexes do not run from 0, each once");
+    static_assert(DesignCheck::StackingPlacesUnique(design.controls),
+                  "design: two controls of one container share a stacking place");
+    static_assert(DesignCheck::ContainersAreFrames(design.controls),
+                  "design: a container named is no frame of the design");
+    static_assert(VarnolisDesignCheck::NamesMatchKinds(design.controls),
+                  "design: a name is not the window's, or not of its kind or indexing");
+    static_assert(VarnolisDesignCheck::SingleControlsOnce(design.controls),
+                  "design: Frame1 or Picture2 is not there exactly once");
+    static_assert(VarnolisDesignCheck::ArrayIndexesDense(design.controls),
+                  "design: an array's indexes do not run from 0 in order");
+    static_assert(VarnolisDesignCheck::OneEmblemPerEntry(design.controls),
+                  "design: the emblem pictures are not Picture1(0) to Picture1(25)");
+    static_assert(VarnolisDesignCheck::MembersReachedPresent(design.controls),
+                  "design: a member the game or the screen reader reaches is missing");
+    static constexpr bool passed = true;
+};
