@@ -9,9 +9,11 @@
 #include "catalogue/EmblemDecoder.h"
 #include "forms/CommandButton.h"
 #include "forms/ControlArray.h"
+#include "forms/Form.h"
 #include "forms/ListBox.h"
 #include "forms/PictureBox.h"
 #include "runtime/Application.h"
+#include "runtime/ErrorBoundary.h"
 #include "runtime/RuntimeError.h"
 #include "tests/support/Checked.h"
 #include "tests/support/ShownWindow.h"
@@ -26,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,6 +77,11 @@ const std::map<QString, std::function<void(SmallForm&)>>& Handlers() {
         {QStringLiteral("list-index"), [](SmallForm& f) { f.List1(0).SetListIndex(-2); }},
         {QStringLiteral("list-entry"), [](SmallForm& f) { f.List1(0).List(3); }},
         {QStringLiteral("harmless"), [](SmallForm& f) { f.List1(0).SetListIndex(1); }},
+        // Exceptions that are no run-time error: what the standard library
+        // throws, and what no one should throw.
+        {QStringLiteral("standard-exception"),
+         [](SmallForm&) { throw std::length_error("vector::reserve"); }},
+        {QStringLiteral("any-exception"), [](SmallForm&) { throw 42; }},
     };
     return handlers;
 }
@@ -102,6 +110,20 @@ void WatchForBoxes(QObject* owner, bool endLoop = true) {
     timer->start(20);
 }
 
+// Prints ShownMark when the widget it watches is shown.
+constexpr char ShownMark[] = "SHOWN";
+class ShowReporter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            std::printf("%s\n", ShownMark);
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 int RunProgramChild(int argc, char** argv) {
     Application application(argc, argv);
     const QString which = QString::fromLocal8Bit(argv[2]);
@@ -115,6 +137,34 @@ int RunProgramChild(int argc, char** argv) {
                                   QStringLiteral("Bugatti"), 1.0);
             // Decoded: no window keeps the loop, nothing else would end it.
             QTimer::singleShot(0, [] { QCoreApplication::exit(DecodedWell); });
+            return;
+        }
+        if (which.startsWith(QStringLiteral("load:"))) {
+            // A window whose Load fails, and says whether it was shown.
+            auto* window = new Form;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->installEventFilter(new ShowReporter(window));
+            const QString fault = which.mid(5);
+            window->OnLoad([fault] {
+                if (fault == QStringLiteral("any-exception")) {
+                    throw 42;
+                }
+                throw RuntimeError(QStringLiteral("Form"), QStringLiteral("Load"),
+                                   QStringLiteral("зареждането не успя"));
+            });
+            window->Show();
+            return;
+        }
+        if (which == QStringLiteral("guarded-slot")) {
+            // A slot the program connects, which a signal of Qt's calls.
+            auto* timer = new QTimer(&application);
+            timer->setSingleShot(true);
+            QObject::connect(timer, &QTimer::timeout, timer, ErrorBoundary::Guarded([] {
+                                 throw RuntimeError(QStringLiteral("Timer"),
+                                                    QStringLiteral("Timeout"),
+                                                    QStringLiteral("свързаният слот се провали"));
+                             }));
+            timer->start(0);
             return;
         }
         form = std::make_unique<SmallForm>();
@@ -280,6 +330,23 @@ private Q_SLOTS:
             << QStringLiteral("start-up:remove-item")
             << QStringList{QStringLiteral("List1(0)"), QStringLiteral("RemoveItem"),
                            QStringLiteral("99")};
+        QTest::newRow("a standard exception in a click handler")
+            << QStringLiteral("standard-exception")
+            << QStringList{QStringLiteral("Непредвидена вътрешна грешка"),
+                           QStringLiteral("vector::reserve")};
+        QTest::newRow("an exception of no known type in a click handler")
+            << QStringLiteral("any-exception")
+            << QStringList{QStringLiteral("Непредвидена вътрешна грешка")};
+        QTest::newRow("a run-time error in a connected slot")
+            << QStringLiteral("guarded-slot")
+            << QStringList{QStringLiteral("Timer.Timeout"),
+                           QStringLiteral("свързаният слот се провали")};
+        QTest::newRow("a run-time error in Load")
+            << QStringLiteral("load:runtime-error")
+            << QStringList{QStringLiteral("Form.Load"), QStringLiteral("зареждането не успя")};
+        QTest::newRow("an exception of no known type in Load")
+            << QStringLiteral("load:any-exception")
+            << QStringList{QStringLiteral("Непредвидена вътрешна грешка")};
     }
     void faultIsShownAndEndsTheProgram() {
         QFETCH(QString, which);
@@ -287,9 +354,11 @@ private Q_SLOTS:
         const ChildResult result = RunCase(which);
         QVERIFY2(result.status != LoopWentOn, "the event loop went on after the error was shown");
         QVERIFY2(result.status != DecodedWell, "the emblem decoded without an error");
-        QVERIFY2(result.status != 0 && result.status != -1,
+        QVERIFY2(result.status == 1,
                  qUtf8Printable(
                      QStringLiteral("exit status %1\n%2").arg(result.status).arg(result.errors)));
+        // A window whose Load failed is never shown, not even for a moment.
+        QVERIFY(!result.lines.contains(QLatin1String(ShownMark)));
         QCOMPARE(result.boxes.size(), 1);
         const QString& box = result.boxes.first();
         QVERIFY2(box.startsWith(QStringLiteral("critical|")), qUtf8Printable(box));
