@@ -8,6 +8,7 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/ShownWindow.h"
 #include "ui/VarnolisDesign.h"
+#include "ui/VarnolisDesignCheck.h"
 
 #include <QTest>
 #include <vector>
@@ -38,13 +39,8 @@ public:
 
     const WindowDesign& Design() const { return m_design; }
 
-    // What the static_asserts of the program's design check.
-    bool PassesTheChecks() const {
-        return DesignCheck::WholePixels(m_controls) &&
-               DesignCheck::TabIndexesOnceEach(m_controls) &&
-               DesignCheck::StackingPlacesUnique(m_controls) &&
-               DesignCheck::ContainersAreFrames(m_controls);
-    }
+    // What the program's design is held to as it is compiled.
+    bool PassesTheChecks() const { return VarnolisDesignCheck::Passes(m_design); }
 
 private:
     std::vector<ControlDesign> m_controls;
@@ -90,6 +86,23 @@ private Q_SLOTS:
 
         QVERIFY(shown->window->close());
         shown.reset();
+    }
+
+    // A control that raises Click while the window is destroyed, as an
+    // emblem's would if its last moments touched it, runs no handler: the
+    // handlers' game and controls are being destroyed. Under the sanitize
+    // preset a handler that ran would also be a use after free.
+    void noClickWhileTheWindowIsDestroyed() {
+        auto shown = std::make_unique<ShownWindow>();
+        CHECKED(shown->driver.Play({Brand(u"BMW"_s), Emblem(4)}));
+        Varnolis& window = *shown->window;
+        PictureBox& last = window.Picture1(25);
+        int clicks = 0;
+        QObject::connect(&last, &PictureBox::Click, &last, [&clicks] { ++clicks; });
+        QObject::connect(&window.Picture1(0), &QObject::destroyed, &last,
+                         [&last] { Q_EMIT last.Click(); });
+        shown.reset();
+        QCOMPARE(clicks, 0);
     }
 };
 
