@@ -26,8 +26,13 @@ Varnolis::Varnolis(const WindowDesign& design)
 
 Varnolis::~Varnolis() {
     // Qt would destroy the controls with the window's QWidget part, after
-    // the game and the arrays; until then a control could still raise a
-    // Click that reaches them.
+    // the game and the arrays that their Click reaches. They go first here,
+    // and raise nothing on the way: a handler run now would find some of
+    // the controls it works on gone.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        control->blockSignals(true);
+    }
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 

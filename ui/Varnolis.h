@@ -15,7 +15,7 @@ class Varnolis : public Form, public VarnolisControls {
 
 public:
     explicit Varnolis(const WindowDesign& design = VarnolisDesign);
-    // The controls go first, while the game their Click reaches is there.
+    // The controls go first, raising no Click, while the game is still there.
     ~Varnolis() override;
 
     const MatchingGame& Game() const { return m_game; }

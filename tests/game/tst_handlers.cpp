@@ -74,11 +74,11 @@ struct SmallBoard {
         }
     }
 
-    // The host owns the arrays' members; Picture2 is destroyed before it.
+    // The host owns every control, as a window does, Picture2 included.
     QWidget host;
     ControlArray<ListBox> List1{u"List1"_s};
     ControlArray<PictureBox> Picture1{u"Picture1"_s};
-    PictureBox Picture2{&host};
+    PictureBox& Picture2 = *new PictureBox(&host);
     ControlArray<CommandButton> Command1{u"Command1"_s};
     ControlArray<TextBox> Text1{u"Text1"_s};
     MatchingGame game{List1, Picture1, Picture2, Text1};
