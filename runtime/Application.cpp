@@ -22,7 +22,7 @@ int Application::Run(const std::function<void()>& startUp) {
     // Also after an error in startUp: the loop shows its box, and ends when
     // the box is closed. A test program that reports errors itself has no
     // box to wait for.
-    if (s_failed && s_report) {
+    if (Failed() && s_report) {
         return EXIT_FAILURE;
     }
     return exec();
@@ -37,11 +37,20 @@ void Application::InstallQtTexts() {
     installTranslator(&m_qtTexts);
 }
 
+bool Application::Failed() {
+    return s_failedIn && (!s_scope || *s_failedIn == s_scope());
+}
+
+void Application::ReportFailuresTo(FailureReport report, FailureScope scope) {
+    s_report = std::move(report);
+    s_scope = std::move(scope);
+}
+
 void Application::Fail(const QString& message) {
-    if (s_failed) {
+    if (Failed()) {
         return;
     }
-    s_failed = true;
+    s_failedIn = s_scope ? s_scope() : QString();
     if (s_report) {
         s_report(message);
         return;

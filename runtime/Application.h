@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTranslator>
 #include <functional>
+#include <optional>
 
 class PlatformStartGuard;
 
@@ -30,16 +31,20 @@ public:
     // with status 1. What goes wrong while the first error is shown is a
     // consequence of it and is not shown again.
     static void Fail(const QString& message);
-    static bool Failed() { return s_failed; }
+    // True once an error is reported (within the same scope, where failures
+    // are reported to a test program).
+    static bool Failed();
 
     // Where Fail reports the error instead of the box and the end of the
     // loop: a test program, which has no user to close the box and runs
     // test after test in one event loop, makes it a failure of the test.
+    // scope names the running test: an error counts as reported only while
+    // it names the same one, so that each test starts with none.
     using FailureReport = std::function<void(const QString& message)>;
-    static void ReportFailuresTo(FailureReport report) { s_report = std::move(report); }
-    // Forgets the error reported, so that handlers run again: for a test
-    // program's next test.
-    static void ClearFailure() { s_failed = false; }
+    using FailureScope = std::function<QString()>;
+    static void ReportFailuresTo(FailureReport report, FailureScope scope);
+    // Forgets the error reported, so that handlers run again.
+    static void ClearFailure() { s_failedIn.reset(); }
 
 private:
     // Opens the box that shows a fatal error to the user, without waiting:
@@ -51,7 +56,9 @@ private:
 
     void InstallQtTexts();
 
-    static inline bool s_failed = false;
+    // The scope an error was reported in (empty without a scope), if any.
+    static inline std::optional<QString> s_failedIn;
     static inline FailureReport s_report;
+    static inline FailureScope s_scope;
     QTranslator m_qtTexts;
 };

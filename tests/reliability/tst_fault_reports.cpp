@@ -206,6 +206,13 @@ private Q_SLOTS:
             {Brand(u"BMW"_s), Emblem(4), ListIndexFromCode(0, -1), Check(), Emblem(5)}));
         std::printf("the test went on after the error\n");
     }
+    // A test that builds no game: the error of the first test is forgotten
+    // all the same, and a handler runs.
+    void nextTestWithoutAGameRunsHandlers() {
+        bool ran = false;
+        QVERIFY(ErrorBoundary::Run([&ran] { ran = true; }));
+        QVERIFY(ran);
+    }
     void nextTestPlays() {
         ShownWindow shown;
         CHECKED(shown.driver.Play({Brand(u"BMW"_s), Emblem(4), Check()}));
@@ -396,9 +403,12 @@ private Q_SLOTS:
         }
         QVERIFY2(output.contains(u"failed at step 4 of 5: Check()"_s), qUtf8Printable(output));
         QVERIFY2(!output.contains(u"went on after the error"_s), qUtf8Printable(output));
-        QVERIFY2(
-            !LineStarting(result.lines, u"PASS   : TestsAfterAnError::nextTestPlays()"_s).isEmpty(),
-            qUtf8Printable(output));
+        for (const QString& next :
+             {u"nextTestWithoutAGameRunsHandlers()"_s, u"nextTestPlays()"_s}) {
+            QVERIFY2(
+                !LineStarting(result.lines, u"PASS   : TestsAfterAnError::"_s + next).isEmpty(),
+                qUtf8Printable(output));
+        }
         QCOMPARE(result.status, 1); // the number of failed tests
     }
 };

@@ -7,8 +7,9 @@
 namespace TestRuntimeErrors {
 
 // From now on such an error fails the running test at once, naming the
-// error; an error reported in an earlier test is forgotten, so that the
-// handlers run again. Called as each test sets up its game.
+// error; an error reported in an earlier test, or in an earlier row of
+// the same test, counts no more, so that the handlers run again, whether
+// or not that test sets up a game. Called as each test sets up its game.
 void StartTest();
 
 } // namespace TestRuntimeErrors
