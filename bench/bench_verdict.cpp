@@ -12,6 +12,7 @@
 #include "ui/Varnolis.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
@@ -86,9 +87,20 @@ private:
     // Delivers what is pending, as the seconds between a pupil's gestures
     // would, until a pass paints nothing.
     void Settle() {
+        const QDeadlineTimer deadline(WaitLimitMs);
         for (int before = -1; before != paints.all;) {
             before = paints.all;
             QCoreApplication::processEvents();
+            StopAt(deadline, "the window went on painting");
+        }
+    }
+
+    // How long a wait may last before the benchmark gives up: far beyond
+    // any verdict, only so that a broken build cannot hang the run.
+    static constexpr int WaitLimitMs = 30'000;
+    static void StopAt(const QDeadlineTimer& deadline, const char* what) {
+        if (deadline.hasExpired()) {
+            qFatal("%s for %d s", what, WaitLimitMs / 1000);
         }
     }
 
@@ -123,8 +135,10 @@ private:
         QElapsedTimer clock;
         clock.start();
         QTest::mouseRelease(&button, Qt::LeftButton);
+        const QDeadlineTimer deadline(WaitLimitMs);
         while (paints.watched == before) {
             QCoreApplication::processEvents();
+            StopAt(deadline, "the framed box was not painted");
         }
         const std::pair times{double(clock.nsecsElapsed()) / 1e6, ThreadCpuMs() - cpuStart};
         const QPoint inside = window.Picture2.mapTo(&window, QPoint(3, 3));

@@ -171,18 +171,27 @@ private Q_SLOTS:
         QCOMPARE(c.Frame1.Caption(), QString());
         QCOMPARE(c.Text1(1).Text(), QString());
 
-        const QString statement = c.Text1(0).Text();
-        QCOMPARE(statement.size(), 920);
-        QCOMPARE(statement.count(u"\r\n"_s), 8);
-        QVERIFY(statement.endsWith(u"текущ собственик.\r\n"_s));
-        const QStringList lines = statement.split(u"\r\n"_s);
-        QCOMPARE(lines.size(), 9);
-        const QList<int> lengths{94, 50, 115, 141, 93, 123, 81, 207, 0};
-        for (int i = 0; i < lines.size(); ++i) {
-            QCOMPARE(lines[i].size(), lengths[i]);
-        }
-        QVERIFY(lines[3].contains(u"ГАЗ, Honda,Mercedes-Benz."_s));
-        QVERIFY(lines[1].contains(u"проекта:  География"_s));
+        // The statement of the exercise, line for line, each line ending in
+        // CR LF: blanks, commas and Cyrillic letters as the exercise has them.
+        const QStringList lines{
+            u"Да се състави проект, чрез което се илюстрират междупредметни връзки География "
+            u"и Информатика. "_s,
+            u"Тема на проекта:  География - марка коли, емблеми."_s,
+            u"В проекта, чрез списъчно поле да се въведат имената поне на 10 известни марки "
+            u"коли подредени в азбучен ред. Пример:"_s,
+            u"Audi, Alfa-Romeo, Aston Martin, Bentley, BMW, Bugatti, Buick, Chevrolet, Chrysler, "
+            u"Citroen, Dacia, Daewoo, Ferrari, ГАЗ, Honda,Mercedes-Benz."_s,
+            u"Да се илюстрират като графика техните емблеми. Броят на марките коли е равен на "
+            u"броя емблеми."_s,
+            u"При посочени от потребителя марка кола и емблема проектът да извежда адекватна "
+            u"информация за верността на направения избор."_s,
+            u"Да се обяснят проблемите с различните размери и формат на ползваните "
+            u"изображения."_s,
+            u"Съберете допълнително информация за географския район/държава, в който се "
+            u"извършва производството на дадения автомобил, както и за географската "
+            u"район/държава на фирмите начален собственик и текущ собственик."_s,
+        };
+        QCOMPARE(c.Text1(0).Text().split(u"\r\n"_s), lines + QStringList{QString()});
     }
 
     void listsAndTextBoxes() {
@@ -211,14 +220,25 @@ private Q_SLOTS:
         ShownWindow shown;
         // Qt draws later siblings in front of earlier ones.
         QList<int> places;
+        QStringList found;
         for (QObject* child : shown.window->children()) {
             for (const Expected& e : Design) {
                 if (child->objectName() == e.name) {
                     places << e.stackingPlace;
+                    found << e.name;
                 }
             }
         }
-        QCOMPARE(places.size(), 35);
+        // Every control of the window but Picture2, which is Frame1's.
+        QStringList inWindow;
+        for (const Expected& e : Design) {
+            if (e.name != u"Picture2") {
+                inWindow << e.name;
+            }
+        }
+        found.sort();
+        inWindow.sort();
+        QCOMPARE(found, inWindow);
         for (int i = 1; i < places.size(); ++i) {
             QVERIFY2(places[i - 1] > places[i], qPrintable(QString::number(places[i])));
         }
@@ -228,17 +248,18 @@ private Q_SLOTS:
         ShownWindow shown;
         QWidget& window = *shown.window;
         QTRY_COMPARE(QApplication::focusWidget(), Control(shown, u"Text1(0)"_s));
+        // Every control in tab order, but the heading, the frame and the
+        // hidden lists and text box, which take no focus.
+        const QStringList noFocus{u"Label1(0)"_s, u"Frame1"_s, u"List1(1)"_s, u"List1(2)"_s,
+                                  u"Text1(1)"_s};
         QStringList expected;
         QList<Expected> byTab = Design;
         std::ranges::sort(byTab, {}, &Expected::tabIndex);
         for (const Expected& e : byTab) {
-            const bool takesFocus =
-                e.shown && !e.name.startsWith(u"Label") && !e.name.startsWith(u"Frame");
-            if (takesFocus) {
+            if (!noFocus.contains(e.name)) {
                 expected << e.name;
             }
         }
-        QCOMPARE(expected.size(), 31);
         QStringList forward;
         for (int i = 0; i < expected.size(); ++i) {
             forward << QApplication::focusWidget()->objectName();
@@ -400,17 +421,19 @@ private Q_SLOTS:
             }
             return names;
         };
+        // Every control of the window in reading order, but the hidden lists
+        // and text box; Picture2 is Frame1's.
+        const QStringList notThere{u"Picture2"_s, u"List1(1)"_s, u"List1(2)"_s, u"Text1(1)"_s};
         QStringList expected;
         QList<Expected> byPlace = Design;
         std::ranges::stable_sort(byPlace, {}, [](const Expected& e) {
             return std::pair(e.geometry.top(), e.geometry.left());
         });
         for (const Expected& e : byPlace) {
-            if (e.shown && e.name != u"Picture2") {
+            if (!notThere.contains(e.name)) {
                 expected << e.name;
             }
         }
-        QCOMPARE(expected.size(), 32);
         QCOMPARE(children(), expected);
 
         shown.driver.PickBrandWithMouse(u"BMW"_s);
