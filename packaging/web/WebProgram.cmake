@@ -1,8 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # varnolis_web_program(TARGET): makes TARGET the program for the browser:
-# TARGET.js and TARGET.wasm written straight into the build folder beside the
-# page that loads them (index.html), Qt's loader and the window icon, with the
-# wasm platform linked in and the program's one font compiled in.
+# varnolis.js and varnolis.wasm written straight into its site folder beside
+# the page that loads them (index.html), Qt's loader and the window icon,
+# with the wasm platform linked in and the program's one font compiled in;
+# and the same page in one file, varnolis.html. The site folder of the
+# program `varnolis` is the build folder; a build of it for the tests alone
+# has a folder of its own, named after its target.
+include_guard(GLOBAL)
 find_program(VARNOLIS_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(VARNOLIS_WEB_FONT /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf)
 if(NOT EXISTS ${VARNOLIS_WEB_FONT})
@@ -16,10 +20,37 @@ set(VARNOLIS_WEB_FONT_UNICODES
     U+0020-007E U+00A0-00FF U+0400-045F U+0490-0491 U+2010-2027 U+2030-203A
     U+20AC U+2116 U+2122 U+FFFD)
 
+# The page's title and canvas size come from the window's design, printed by
+# a small program built for this machine from the design itself.
+find_program(VARNOLIS_HOST_CXX NAMES c++ g++ PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+              REQUIRED)
+execute_process(COMMAND gcc -print-multiarch OUTPUT_VARIABLE VARNOLIS_HOST_MULTIARCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(VARNOLIS_PAGE_FACTS ${CMAKE_BINARY_DIR}/page-facts CACHE INTERNAL "")
+set(host_qt /usr/include/${VARNOLIS_HOST_MULTIARCH}/qt6)
+set(design_sources ui/VarnolisDesign.cpp ui/VarnolisDesign.h ui/WindowDesign.h ui/ControlDesign.h
+                   ui/VarnolisDesignCheck.h ui/VarnolisControls.h catalogue/Catalogue.h)
+list(TRANSFORM design_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+add_custom_command(
+    OUTPUT ${VARNOLIS_PAGE_FACTS}
+    COMMAND ${VARNOLIS_HOST_CXX} -std=c++20 -fPIC -DQT_NO_KEYWORDS -DQT_NO_CAST_FROM_ASCII
+            -I${PROJECT_SOURCE_DIR} -isystem ${host_qt} -isystem ${host_qt}/QtCore
+            -isystem ${host_qt}/QtGui -isystem ${host_qt}/QtWidgets
+            ${CMAKE_CURRENT_LIST_DIR}/page-facts.cpp ${PROJECT_SOURCE_DIR}/ui/VarnolisDesign.cpp
+            -lQt6Core -o ${VARNOLIS_PAGE_FACTS}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page-facts.cpp ${design_sources}
+    COMMENT "Building page-facts, the design's caption and size for the page"
+    VERBATIM)
+add_custom_target(varnolis-page-facts DEPENDS ${VARNOLIS_PAGE_FACTS})
+
 function(varnolis_web_program target)
+    set(site ${CMAKE_BINARY_DIR})
+    if(NOT target STREQUAL "varnolis")
+        set(site ${CMAKE_BINARY_DIR}/${target})
+    endif()
     set(web_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    set_target_properties(${target} PROPERTIES SUFFIX .js
-                                               RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_target_properties(${target} PROPERTIES SUFFIX .js OUTPUT_NAME varnolis
+                                               RUNTIME_OUTPUT_DIRECTORY ${site})
 
     # The browser has no fonts to lend: Liberation Serif, metric-compatible
     # with the window's Times New Roman, cut down to what the window can show
@@ -48,11 +79,21 @@ function(varnolis_web_program target)
 
     # The program catches its own run-time errors (ErrorBoundary): C++
     # exceptions are caught in its code, which is compiled with them, while
-    # Qt, built without, leaves them off for everything that links it.
+    # Qt, built without, leaves them off for everything that links it. A Qt
+    # whose options say it otherwise would leave the program catching
+    # nothing, each error ending in an abort: that stops the configure.
     get_target_property(platform_options Qt6::Platform INTERFACE_LINK_OPTIONS)
-    list(TRANSFORM platform_options REPLACE "DISABLE_EXCEPTION_CATCHING=1"
-                                            "DISABLE_EXCEPTION_CATCHING=0")
-    set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${platform_options}")
+    if(NOT platform_options MATCHES "DISABLE_EXCEPTION_CATCHING=0")
+        if(NOT platform_options MATCHES "DISABLE_EXCEPTION_CATCHING=1")
+            message(FATAL_ERROR "Qt's link options no longer turn C++ exceptions off as "
+                                "DISABLE_EXCEPTION_CATCHING=1, so the program cannot turn them "
+                                "back on: ${platform_options}")
+        endif()
+        list(TRANSFORM platform_options REPLACE "DISABLE_EXCEPTION_CATCHING=1"
+                                                "DISABLE_EXCEPTION_CATCHING=0")
+        set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS
+                                                       "${platform_options}")
+    endif()
 
     target_link_options(${target} PRIVATE
         # Size first: what the page downloads is what it waits for.
@@ -72,28 +113,26 @@ function(varnolis_web_program target)
     # and the page, written once the program is linked (it shows how much of
     # the program has arrived).
     set(icon ${PROJECT_SOURCE_DIR}/catalogue/images/icon/varnolis-32.png)
-    configure_file(${VARNOLIS_QT}/plugins/platforms/qtloader.js ${CMAKE_BINARY_DIR}/qtloader.js
-                   COPYONLY)
-    configure_file(${icon} ${CMAKE_BINARY_DIR}/varnolis.png COPYONLY)
-    set(page ${CMAKE_BINARY_DIR}/index.html)
-    set(design ${PROJECT_SOURCE_DIR}/ui/VarnolisDesign.cpp)
+    configure_file(${VARNOLIS_QT}/plugins/platforms/qtloader.js ${site}/qtloader.js COPYONLY)
+    configure_file(${icon} ${site}/varnolis.png COPYONLY)
+    set(page ${site}/index.html)
     add_custom_command(
         OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -D DESIGN=${design} -D TEMPLATE=${web_dir}/index.html.in
-                -D WASM=$<TARGET_FILE_DIR:${target}>/${target}.wasm
-                -D ICON=${CMAKE_BINARY_DIR}/varnolis.png -D OUTPUT=${page}
-                -P ${web_dir}/configure-page.cmake
-        DEPENDS ${target} ${web_dir}/index.html.in ${web_dir}/configure-page.cmake ${design}
-        COMMENT "Writing index.html, the page that loads ${target}"
+        COMMAND ${CMAKE_COMMAND} -D FACTS=${VARNOLIS_PAGE_FACTS}
+                -D TEMPLATE=${web_dir}/index.html.in -D WASM=${site}/varnolis.wasm
+                -D ICON=${site}/varnolis.png -D OUTPUT=${page} -P ${web_dir}/configure-page.cmake
+        DEPENDS ${target} ${web_dir}/index.html.in ${web_dir}/configure-page.cmake
+                varnolis-page-facts ${VARNOLIS_PAGE_FACTS}
+        COMMENT "Writing the page that loads ${target}: ${page}"
         VERBATIM)
     # The same page with everything inline: one file that opens with a
     # double click, from a USB stick or an e-mail attachment.
-    set(single ${CMAKE_BINARY_DIR}/${target}.html)
+    set(single ${site}/varnolis.html)
     add_custom_command(
         OUTPUT ${single}
-        COMMAND ${VARNOLIS_PYTHON} ${web_dir}/single-file ${CMAKE_BINARY_DIR} ${single}
-        DEPENDS ${page} ${web_dir}/single-file ${CMAKE_BINARY_DIR}/qtloader.js
-        COMMENT "Writing ${target}.html, the program in one page"
+        COMMAND ${VARNOLIS_PYTHON} ${web_dir}/single-file ${site} ${single}
+        DEPENDS ${page} ${web_dir}/single-file ${site}/qtloader.js
+        COMMENT "Writing ${single}, the program in one page"
         VERBATIM)
     add_custom_target(${target}-page ALL DEPENDS ${page} ${single})
 endfunction()

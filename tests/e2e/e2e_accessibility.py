@@ -9,13 +9,17 @@ box shows, the emblem picked or the verdict, and each change of it is told.
 Qt's own context menus are in Bulgarian."""
 
 import os
-import shutil
-import subprocess
-import sys
-import tempfile
-from pathlib import Path
 
-PRIVATE_BUS = "VARNOLIS_PRIVATE_BUS"
+from at_spi import on_private_bus
+
+on_private_bus()
+
+import pyatspi  # noqa: E402
+from at_spi import application, enable_accessibility  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+from varnolis_x import (EMBLEM_OF, EMBLEMS, SORTED_BRANDS, STATEMENT, Varnolis,  # noqa: E402
+                        VirtualDisplay, arguments, expect, run, wait_until)
 
 # Qt's English texts of the context menus that must not be shown.
 ENGLISH = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Scroll here",
@@ -24,47 +28,8 @@ ENGLISH = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Scro
 CYRILLIC = set(map(chr, range(0x400, 0x500)))
 
 
-def on_private_bus():
-    """Runs this script again inside dbus-run-session, with a home and a
-    runtime folder of its own, where the AT-SPI bus then starts: the test
-    neither uses nor leaves anything in the caller's session."""
-    if os.environ.get(PRIVATE_BUS):
-        return
-    home = Path(tempfile.mkdtemp(prefix="varnolis-atspi-"))
-    runtime = home / "runtime"
-    runtime.mkdir(mode=0o700)
-    env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(runtime),
-               XDG_CONFIG_HOME=str(home / "config"), XDG_CACHE_HOME=str(home / "cache"),
-               XDG_DATA_HOME=str(home / "data"), **{PRIVATE_BUS: "1"})
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    try:
-        status = subprocess.run(["dbus-run-session", "--", *sys.orig_argv], env=env).returncode
-    finally:
-        shutil.rmtree(home, ignore_errors=True)
-    sys.exit(status)
-
-
-on_private_bus()
-
-import dbus  # noqa: E402
-import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
-
-from varnolis_x import (EMBLEM_OF, EMBLEMS, SORTED_BRANDS, STATEMENT, Varnolis,  # noqa: E402
-                        VirtualDisplay, arguments, expect, run, wait_until)
-
 BRANDS = {emblem.name for emblem in EMBLEMS}
 FRAMED_BOX = "Избрана емблема и оценка"
-
-
-def enable_accessibility():
-    """What a screen reader does on starting: tells applications on the
-    session that an assistive technology listens."""
-    bus = dbus.SessionBus()
-    status = bus.get_object("org.a11y.Bus", "/org/a11y/bus")
-    properties = dbus.Interface(status, "org.freedesktop.DBus.Properties")
-    properties.Set("org.a11y.Status", "IsEnabled", dbus.Boolean(True))
-    properties.Set("org.a11y.Status", "ScreenReaderEnabled", dbus.Boolean(True))
 
 
 class Node:
@@ -89,14 +54,6 @@ class Node:
 
     def __repr__(self):
         return f"{self.role} {self.name!r} {self.extents}"
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "varnolis" and app.childCount > 0:
-            return app
-    return None
 
 
 def window_tree():
