@@ -108,7 +108,8 @@ $(CROSS_TARGETS:=-zip): %-zip: %
 
 # The game played by each target's test: the .exe under Wine on a private
 # Xvfb, the page in headless Chromium, with real input events.
-CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe
+CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe \
+	--fault-program build/windows/varnolis-fault.exe
 CROSS_GAME_web := tests/web/web_game.py --site build/web
 
 $(CROSS_TARGETS:=-test): %-test: %

@@ -5,7 +5,8 @@ served from 127.0.0.1 and played with real input: the page (its title, its
 one origin, no console error), a right pair, a wrong pair and "Чисти" with
 the mouse, a right pair with touch, each verdict read back from a screenshot;
 then the same page at device pixel ratio 2, whose emblems must be their
-double-resolution images pixel for pixel.
+double-resolution images pixel for pixel; and the box of a run-time error
+of the program built with one fault for the tests, read from the screen.
 
 Chromium runs from a temporary profile with the scrubbed environment the
 desktop tests use (its own HOME and XDG folders, a fixed locale), without
@@ -28,6 +29,7 @@ from urllib.parse import urlsplit
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
+from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, CORRECT,  # noqa: E402
                         EMBLEM_OF, SORTED_BRANDS, TITLE, Image, Varnolis,
                         decoded_jpeg, expect, run, scrubbed_environment, wait_until)
@@ -363,6 +365,24 @@ def check_phone(workdir, site):
         browser.close()
 
 
+def check_fault_box(workdir, site):
+    """The program built with one fault for the tests (its own site folder,
+    varnolis-fault/): "Чисти" raises a run-time error, and the pupil reads
+    the same box as on the desktop, read here from the screen; Enter closes
+    it, and the page says that the program stopped."""
+    browser = Browser(workdir / "fault")
+    try:
+        app = WebVarnolis(browser, site)
+        app.load(site.origin + "/varnolis-fault/index.html")
+        app.press_clear()
+        text = close_error_box(app)
+        said = lambda: browser.script("return document.getElementById('message').textContent")
+        wait_until(lambda: "Varnolis спря" in said(), "the page to say that the program stopped")
+        print(f"run-time error: the box read {text!r}; closed, the page says {said()!r}")
+    finally:
+        browser.close()
+
+
 def play_single_file(workdir, folder):
     """The program in one page, opened from the disk as a double click opens
     it: no server, no request beyond the file itself."""
@@ -400,6 +420,7 @@ def main():
             if not options.screenshot:
                 play_scaled(workdir, site)
                 check_phone(workdir, site)
+                check_fault_box(workdir, site)
         if not options.screenshot:
             play_single_file(workdir, options.site)
     finally:

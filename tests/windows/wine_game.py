@@ -4,7 +4,9 @@
 with real X input: the program file (64-bit, windowed, its icon, no DLL
 that Windows lacks); the window's title, size, place and icon; a right
 pair, a wrong pair and a restart read back from the screen; closing it as a
-window manager's close button does, with exit status 0. Then once more with
+window manager's close button does, with exit status 0; the box of a
+run-time error, read from the screen, in the program built with one fault
+for the tests (--fault-program). Then once more with
 Windows set to 200 %: the window twice as large, the emblems drawn from
 their double-resolution images pixel for pixel.
 
@@ -22,8 +24,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
+from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF,  # noqa: E402
-                        Varnolis, VirtualDisplay, arguments, decoded_jpeg, expect, run)
+                        STEP_TIMEOUT, Varnolis, VirtualDisplay, arguments, decoded_jpeg, expect,
+                        run)
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
@@ -210,6 +214,8 @@ def main():
     parser = arguments(__doc__)
     parser.add_argument("--screenshot", type=Path,
                         help="also save the window right after start-up as this PNG")
+    parser.add_argument("--fault-program", type=Path,
+                        help="also read the run-time error of varnolis-fault.exe")
     options = parser.parse_args()
     program = options.program.resolve()
     expect(program.is_file(), f"no program at {program}")
@@ -218,6 +224,10 @@ def main():
         with Varnolis(program, display, command_prefix=["wine"],
                       extra_env=wine.environment()) as app:
             play(app, options)
+        if options.fault_program:
+            with Varnolis(options.fault_program.resolve(), display, command_prefix=["wine"],
+                          extra_env=wine.environment()) as app:
+                check_fault_box(app)
         wine.set_scale(200)
         with Varnolis(program, display, command_prefix=["wine"], extra_env=wine.environment(),
                       painted=background_reached(scale=2)) as app:
@@ -238,6 +248,17 @@ def play(app, options):
     status = app.close()
     expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
     print("WM_DELETE_WINDOW: the program ended with status 0")
+
+
+def check_fault_box(app):
+    """The program built with one fault: "Чисти" raises a run-time error,
+    whose box, read from the screen, says so in Bulgarian; Enter closes it
+    and ends the program with status 1."""
+    app.press_clear()
+    text = close_error_box(app)
+    status = app.process.wait(STEP_TIMEOUT)
+    expect(status == 1, f"closing the box ended the program with status {status}")
+    print(f"run-time error: the box read {text!r}; closed, the program ended with status 1")
 
 
 def background_reached(scale):
