@@ -11,8 +11,10 @@
 Application::Application(int& argc, char** argv)
     : Application(argc, argv, PlatformStartGuard(argc > 0 ? argv[0] : nullptr)) {}
 
-Application::Application(int& argc, char** argv, const PlatformStartGuard& /*startingPlatform*/)
-    : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv, const PlatformStartGuard& startingPlatform)
+    : QApplication(argc, argv) {
+    startingPlatform.RequireScreen();
+}
 
 int Application::Run(const std::function<void()>& startUp) {
     ErrorBoundary::Run([this, &startUp] {
