@@ -60,6 +60,13 @@ void Application::Fail(const QString& message) {
     ReportFatal(message);
 }
 
+void Application::EndLoop(int status) {
+    QCoreApplication::exit(status);
+    if (s_loopEnd != nullptr) {
+        s_loopEnd(status);
+    }
+}
+
 void Application::ReportFatal(const QString& message) {
     // Opened, not executed: a nested event loop, which exec() would run,
     // is not to be had in the browser. The program's own loop shows the
@@ -72,6 +79,6 @@ void Application::ReportFatal(const QString& message) {
     // The box may be the last window, and closing it must end the program
     // with the error's status, not as a closed window would.
     setQuitOnLastWindowClosed(false);
-    QObject::connect(box, &QMessageBox::finished, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    QObject::connect(box, &QMessageBox::finished, [] { EndLoop(EXIT_FAILURE); });
     box->show();
 }
