@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListBox.h"
 
+#include "painting/ReadableHighlight.h"
 #include "runtime/RuntimeError.h"
 
 #include <QMouseEvent>
@@ -32,6 +33,15 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::OnSelectionChanged);
+    ReadableHighlight::Apply(*this);
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    // A new theme's highlight may be as hard to read as the last one's.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        ReadableHighlight::Apply(*this);
+    }
 }
 
 void ListBox::SetRowHeight(int pixels) {

@@ -48,6 +48,8 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    // The selected entry stays readable under every theme (ReadableHighlight).
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     // Only the left button selects, as in a classic list box: the other
     // buttons' presses, releases and double clicks do nothing.

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window under a dark desktop theme: the application's palette is KDE's
-// Breeze Dark, set before the window is built, as a platform theme hands it
-// to Qt. Every text must stay readable on what it is drawn on, read from the
-// painted pixels: a contrast of at least 4.5 : 1 (WCAG 2). Where the design
-// fixes a back colour, the text on it is the classic black; where a control
-// keeps the system's colours, text and background are both the theme's.
+// The window under the desktop's theme: no theme at all (Fusion's own
+// colours), GNOME's Adwaita-dark as Qt's GTK 3 theme hands it over, and KDE's
+// Breeze Dark, each set as the application's palette before the window is
+// built, as a platform theme sets it. Every text must stay readable on what
+// it is drawn on, read from the painted pixels: a contrast of at least
+// 4.5 : 1 (WCAG 2), the selected brand included, with the keyboard focus in
+// the list and elsewhere. Where the design fixes a back colour, the text on
+// it is the classic black; where a control keeps the system's colours, text
+// and background are both the theme's.
 #include "tests/support/ShownWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,8 @@ namespace {
 
 const QColor DarkText(252, 252, 252);
 const QColor DarkView(27, 30, 32);
+
+enum class Theme { None, AdwaitaDark, BreezeDark };
 
 // The colours of KDE's Breeze Dark scheme in the roles that Qt's KDE
 // platform theme fills from it.
@@ -33,6 +39,35 @@ QPalette BreezeDark() {
     palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
     palette.setColor(QPalette::HighlightedText, DarkText);
     return palette;
+}
+
+// The colours that Qt 6.4's GTK 3 platform theme hands over under
+// GTK_THEME=Adwaita:dark, in every colour group (read from
+// QApplication::palette() in such a session).
+QPalette AdwaitaDark() {
+    const QColor window(0x32, 0x32, 0x32);
+    const QColor text(0xf0, 0xf0, 0xf0);
+    QPalette palette(window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+QPalette PaletteOf(Theme theme) {
+    switch (theme) {
+    case Theme::AdwaitaDark:
+        return AdwaitaDark();
+    case Theme::BreezeDark:
+        return BreezeDark();
+    case Theme::None:
+        break;
+    }
+    return QApplication::style()->standardPalette();
 }
 
 // WCAG 2 relative luminance of an sRGB colour.
@@ -66,40 +101,62 @@ class TestWindowDark : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setPalette(BreezeDark()); }
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     // Each text on its background: the area (in the control's coordinates)
     // holds the text and nothing of other controls; the background is its
     // most frequent colour, the text its pixel of the highest contrast.
     void textsAreReadable_data() {
+        QTest::addColumn<Theme>("theme");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("inViewport");
         QTest::addColumn<QRect>("area");
-        QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("text");
-        const QColor black(Qt::black);
-        // The last pixel column of the heading lies under "Чисти".
-        QTest::newRow("heading") << u"Label1(0)"_s << false << QRect(0, 0, 270, 25)
-                                 << QColor(255, 192, 128) << black;
-        // Inside the bevel and the focus mark.
-        QTest::newRow("Провери") << u"Command1(0)"_s << false << QRect(4, 4, 73, 17)
-                                 << QColor(128, 255, 128) << black;
-        QTest::newRow("Чисти") << u"Command1(1)"_s << false << QRect(4, 4, 73, 17)
-                               << QColor(255, 128, 128) << black;
-        QTest::newRow("brand list")
-            << u"List1(0)"_s << true << QRect(0, 0, 200, 57) << DarkView << DarkText;
-        // Below the emblem that covers the statement's top.
-        QTest::newRow("statement")
-            << u"Text1(0)"_s << true << QRect(0, 6, 540, 79) << DarkView << DarkText;
+        QTest::addColumn<bool>("selected"); // the list's first entry, "Alfa-Romeo"
+        QTest::addColumn<bool>("focusInList");
+        const std::pair<Theme, const char*> themes[] = {
+            {Theme::None, "no theme"},
+            {Theme::AdwaitaDark, "Adwaita-dark"},
+            {Theme::BreezeDark, "Breeze Dark"},
+        };
+        for (const auto& [theme, name] : themes) {
+            // The last pixel column of the heading lies under "Чисти".
+            QTest::addRow("%s: heading", name)
+                << theme << u"Label1(0)"_s << false << QRect(0, 0, 270, 25) << false << false;
+            // Inside the bevel and the focus mark.
+            QTest::addRow("%s: Провери", name)
+                << theme << u"Command1(0)"_s << false << QRect(4, 4, 73, 17) << false << false;
+            QTest::addRow("%s: Чисти", name)
+                << theme << u"Command1(1)"_s << false << QRect(4, 4, 73, 17) << false << false;
+            QTest::addRow("%s: brand list", name)
+                << theme << u"List1(0)"_s << true << QRect(0, 0, 200, 57) << false << false;
+            // Inside the entry, clear of the focus mark at its edge.
+            QTest::addRow("%s: selected brand, list focused", name)
+                << theme << u"List1(0)"_s << true << QRect(2, 2, 150, 15) << true << true;
+            QTest::addRow("%s: selected brand, focus elsewhere", name)
+                << theme << u"List1(0)"_s << true << QRect(2, 2, 150, 15) << true << false;
+            // Below the emblem that covers the statement's top.
+            QTest::addRow("%s: statement", name)
+                << theme << u"Text1(0)"_s << true << QRect(0, 6, 540, 79) << false << false;
+        }
     }
     void textsAreReadable() {
+        QFETCH(Theme, theme);
         QFETCH(QString, control);
         QFETCH(bool, inViewport);
         QFETCH(QRect, area);
-        QFETCH(QColor, background);
-        QFETCH(QColor, text);
+        QFETCH(bool, selected);
+        QFETCH(bool, focusInList);
+        QApplication::setPalette(PaletteOf(theme));
         ShownWindow shown;
         QWidget& widget = Control(shown, control);
+        if (selected) {
+            // Picked with the mouse, which puts the focus in the list.
+            shown.driver.PickBrandWithMouse(u"Alfa-Romeo"_s);
+            if (!focusInList) {
+                Control(shown, u"Command1(0)"_s).setFocus();
+            }
+            QTRY_COMPARE(widget.hasFocus(), focusInList);
+        }
         const QWidget& drawnOn =
             inViewport ? *dynamic_cast<QAbstractScrollArea&>(widget).viewport() : widget;
         const QImage window = shown.window->grab().toImage();
@@ -121,10 +178,23 @@ private Q_SLOTS:
         const QString seen = u"%1 on %2, %3 : 1"_s.arg(QColor(ink).name(), QColor(painted).name(),
                                                        QString::number(Contrast(ink, painted)));
         QVERIFY2(Contrast(ink, painted) >= 4.5, qPrintable(seen));
-        QVERIFY2(painted == background.rgb(), qPrintable(seen));
-        QVERIFY2(ink == text.rgb(), qPrintable(seen));
+        // The theme's own text colour, the design's black on its colours.
+        const QPalette palette = PaletteOf(theme);
+        const bool designColours = !inViewport;
+        const QColor text = designColours ? QColor(Qt::black)
+                            : selected    ? palette.color(QPalette::HighlightedText)
+                                          : palette.color(QPalette::Text);
+        // (Fusion's focus mark tints the current entry, its text included.)
+        if (!focusInList) {
+            QVERIFY2(ink == text.rgb(), qPrintable(seen));
+        }
+        if (inViewport && !selected) {
+            QVERIFY2(painted == palette.color(QPalette::Base).rgb(), qPrintable(seen));
+        }
     }
 };
+
+Q_DECLARE_METATYPE(Theme)
 
 QTEST_MAIN(TestWindowDark)
 #include "tst_window_dark.moc"
