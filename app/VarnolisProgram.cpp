@@ -1,32 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VarnolisProgram.h"
 
-#include "runtime/Application.h"
-#include "ui/Varnolis.h"
-
 #include <QStyleFactory>
 #include <algorithm>
-#include <optional>
 
-int VarnolisProgram::Run(int argc, char* argv[], const std::function<void(Varnolis&)>& extend) {
-    // The program takes no command line. Qt is given the program's name
-    // alone, so that none of Qt's own options (-reverse, -qwindowtitle,
-    // -style, ...) changes the window; the platform comes from the
-    // environment.
-    int programNameOnly = std::min(argc, 1);
-    Application application(programNameOnly, argv);
+// None of Qt's own options (-reverse, -qwindowtitle, -style, ...) changes
+// the window; the platform comes from the environment.
+VarnolisProgram::VarnolisProgram(int argc, char* argv[])
+    : m_programNameOnly(std::min(argc, 1)), m_application(m_programNameOnly, argv) {
     Application::setApplicationName(QStringLiteral("varnolis"));
     Application::setDesktopFileName(QStringLiteral("org.example.varnolis.Varnolis"));
     Application::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
-    // Built inside Run, which reports an error in building it; destroyed
-    // before the application.
-    std::optional<Varnolis> window;
-    return application.Run([&window, &extend] {
-        window.emplace();
-        window->Show();
+int VarnolisProgram::Run(const std::function<void(Varnolis&)>& extend) {
+    return m_application.Run([this, &extend] {
+        m_window.emplace();
+        m_window->Show();
         if (extend) {
-            extend(*window);
+            extend(*m_window);
         }
     });
 }

@@ -3,5 +3,6 @@
 #include "app/VarnolisProgram.h"
 
 int main(int argc, char* argv[]) {
-    return VarnolisProgram::Run(argc, argv);
+    VarnolisProgram program(argc, argv);
+    return program.Run();
 }

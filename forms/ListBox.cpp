@@ -118,6 +118,7 @@ void ListBox::RemoveItem(int i) {
                                             count() - 1);
     }
     QScopedValueRollback guard(m_codeChange, true);
+    QScopedValueRollback removing(m_removing, true);
     const bool wasSelected = i == ListIndex();
     delete takeItem(i);
     // Qt moves the current entry, and with it the selection, to a neighbour;
@@ -126,6 +127,29 @@ void ListBox::RemoveItem(int i) {
         selectionModel()->clearSelection();
     }
     ForgetCurrentIfUnselected();
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // QListView tells assistive technologies that the focus went to the new
+    // current entry, whether or not the list has the keyboard focus: a
+    // screen reader would leave the button the pupil pressed for the list.
+    // QAbstractItemView's part alone where the focus is elsewhere, or where
+    // the entry is current only while RemoveItem works.
+    if (hasFocus() && !m_removing) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // Nor is the neighbour selected for a moment while RemoveItem works
+    // told as selected.
+    if (m_removing) {
+        QAbstractItemView::selectionChanged(selected, deselected);
+    } else {
+        QListWidget::selectionChanged(selected, deselected);
+    }
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

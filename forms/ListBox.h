@@ -57,6 +57,11 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    // What assistive technologies are told of the current and selected
+    // entries: only what the user can see happen (see the .cpp).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void OnSelectionChanged();
@@ -70,6 +75,9 @@ private:
     // Set while code changes the list, so that only the user's selections and
     // SetListIndex raise Click.
     bool m_codeChange = false;
+    // Set while RemoveItem takes an entry out: the neighbour Qt makes current
+    // and selected for a moment is no choice of the user's.
+    bool m_removing = false;
     // The sunken edge, in front of the entries and the scroll bar.
     SunkenEdgeOverlay m_edge{*this};
 };

@@ -11,8 +11,10 @@
 Application::Application(int& argc, char** argv)
     : Application(argc, argv, PlatformStartGuard(argc > 0 ? argv[0] : nullptr)) {}
 
-Application::Application(int& argc, char** argv, const PlatformStartGuard& /*startingPlatform*/)
-    : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv, const PlatformStartGuard& startingPlatform)
+    : QApplication(argc, argv) {
+    startingPlatform.RequireScreen();
+}
 
 int Application::Run(const std::function<void()>& startUp) {
     ErrorBoundary::Run([this, &startUp] {
@@ -58,6 +60,13 @@ void Application::Fail(const QString& message) {
     ReportFatal(message);
 }
 
+void Application::EndLoop(int status) {
+    QCoreApplication::exit(status);
+    if (s_loopEnd != nullptr) {
+        s_loopEnd(status);
+    }
+}
+
 void Application::ReportFatal(const QString& message) {
     // Opened, not executed: a nested event loop, which exec() would run,
     // is not to be had in the browser. The program's own loop shows the
@@ -70,6 +79,6 @@ void Application::ReportFatal(const QString& message) {
     // The box may be the last window, and closing it must end the program
     // with the error's status, not as a closed window would.
     setQuitOnLastWindowClosed(false);
-    QObject::connect(box, &QMessageBox::finished, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    QObject::connect(box, &QMessageBox::finished, [] { EndLoop(EXIT_FAILURE); });
     box->show();
 }

@@ -46,6 +46,14 @@ public:
     // Forgets the error reported, so that handlers run again.
     static void ClearFailure() { s_failedIn.reset(); }
 
+    // Where the event loop cannot return (in the browser, it never does),
+    // what ends the program once its loop is ended with a status: the
+    // target's own start-up code sets it.
+    using LoopEnd = void (*)(int status);
+    static void EndLoopWith(LoopEnd end) { s_loopEnd = end; }
+    // Ends the event loop, and so the program, with status.
+    static void EndLoop(int status);
+
 private:
     // Opens the box that shows a fatal error to the user, without waiting:
     // closing it ends the event loop with status 1.
@@ -60,5 +68,6 @@ private:
     static inline std::optional<QString> s_failedIn;
     static inline FailureReport s_report;
     static inline FailureScope s_scope;
+    static inline LoopEnd s_loopEnd = nullptr;
     QTranslator m_qtTexts;
 };

@@ -2,6 +2,8 @@
 #include "PlatformStartGuard.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -71,15 +73,50 @@ PlatformStartGuard::~PlatformStartGuard() {
     }
 }
 
-QString PlatformStartGuard::NoDisplayMessage(const QString& program) {
+QStringList PlatformStartGuard::MissingPlugins() const {
+    // Qt says so of each platform it tried and has no plugin for.
+    static const QRegularExpression notFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    QStringList missing;
+    for (const HeldMessage& message : m_held) {
+        const QRegularExpressionMatch match = notFound.match(message.text);
+        if (match.hasMatch()) {
+            missing << match.captured(1).toLower();
+        }
+    }
+    return missing;
+}
+
+void PlatformStartGuard::RequireScreen() const {
+    // A platform may start with no screen at all (linuxfb without a frame
+    // buffer): Qt would abort as the window is made.
+    if (QGuiApplication::screens().isEmpty()) {
+        const std::lock_guard lock(s_mutex);
+        Fail();
+    }
+}
+
+void PlatformStartGuard::Fail() const {
+    // Nothing of the half-started application is cleaned up: the process
+    // ends here.
+    const QByteArray line = (NoDisplayMessage(m_program, MissingPlugins()) + u'\n').toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+QString PlatformStartGuard::NoDisplayMessage(const QString& program,
+                                             const QStringList& missingPlugins) {
     QStringList displays;
     for (const QString& platform : TriedPlatforms()) {
-        if (platform == QLatin1String("xcb")) {
+        if (missingPlugins.contains(platform)) {
+            displays << QStringLiteral("платформата „%1“ не е инсталирана").arg(platform);
+        } else if (platform == QLatin1String("xcb")) {
             displays << DisplayOf("DISPLAY");
         } else if (platform.startsWith(QLatin1String("wayland"))) {
             displays << DisplayOf("WAYLAND_DISPLAY");
         } else {
-            displays << QStringLiteral("платформата „%1“").arg(platform);
+            displays << QStringLiteral("платформата „%1“ не намира екран").arg(platform);
         }
     }
     displays.removeDuplicates();
@@ -98,12 +135,8 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
         return;
     }
     if (type == QtFatalMsg) {
-        // Qt would abort once this returns. Nothing of the half-started
-        // application is cleaned up: the process ends here.
-        const QByteArray line = (NoDisplayMessage(s_active->m_program) + u'\n').toLocal8Bit();
-        std::fputs(line.constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+        // Qt would abort once this returns.
+        s_active->Fail();
     }
     s_active->m_held.append({type, QByteArray(context.file), context.line,
                              QByteArray(context.function), QByteArray(context.category), message});

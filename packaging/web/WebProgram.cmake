@@ -49,6 +49,8 @@ function(varnolis_web_program target)
         set(site ${CMAKE_BINARY_DIR}/${target})
     endif()
     set(web_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    # The end of the program where the event loop never returns.
+    target_sources(${target} PRIVATE ${web_dir}/EndOfProgram.cpp)
     set_target_properties(${target} PROPERTIES SUFFIX .js OUTPUT_NAME varnolis
                                                RUNTIME_OUTPUT_DIRECTORY ${site})
 

@@ -187,6 +187,34 @@ def check_box_described(app, window, entries):
                emblem_name(picked), 1)
 
 
+class FocusWatch:
+    """Where a screen reader would put its focus, and which entries it would
+    say were selected: the focused and selected states as they change."""
+
+    def __init__(self):
+        self.changes = []
+        self.context = GLib.MainContext.default()
+        for state in ("focused", "selected"):
+            pyatspi.Registry.registerEventListener(self._on_change,
+                                                   f"object:state-changed:{state}")
+
+    def _on_change(self, event):
+        self.changes.append((event.type.split(":")[-1], event.detail1,
+                             event.source.getRoleName(), event.source.name or ""))
+
+    def since(self, action):
+        """Does the action; returns the states gained meanwhile and until
+        then: (state, role, name)."""
+        while self.context.pending():
+            self.context.iteration(False)
+        self.changes.clear()
+        action()
+        window_tree()  # answered only after the events sent before it
+        while self.context.pending():
+            self.context.iteration(False)
+        return [(state, role, name) for state, gained, role, name in self.changes if gained]
+
+
 class MenuWatch:
     """Context menus as a screen reader learns of them: a popup menu is no
     child of the program's accessible, it announces itself when it shows."""
@@ -243,7 +271,20 @@ def main():
                   "named in reading order; no brand paired with an emblem")
 
             entries = list(SORTED_BRANDS)
-            app.match_pair(entries, EMBLEM_OF["BMW"], start)
+            focus = FocusWatch()
+            app.pick_brand(entries, "BMW")
+            app.click_emblem(EMBLEM_OF["BMW"].index)
+
+            def check():
+                app.press_check()
+                app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
+
+            gained = focus.since(check)
+            entries.remove("BMW")
+            # The right pair removes the selected brand while the focus is on
+            # "Провери": the focus stays there, and no entry is selected.
+            into_list = [g for g in gained if g[1] in ("list", "list item")]
+            expect(not into_list, f"removing the selected brand told {into_list}")
             shown = [e for e in EMBLEMS if e.name != "BMW"]
             after = check_tree(window_tree(), shown, entries)
             expect(all(names.get(k) == v for k, v in after.items()),

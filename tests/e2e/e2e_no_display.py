@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program started where there is no display to show its window on:
 none named, one that no server answers, X11 forced with no X display, a
-Wayland compositor that is gone. Each time it ends with status 1, not by a
-signal, and writes one line on standard error, in Bulgarian, that names the
-display it could not open; nothing on standard output. And where there is
+Wayland compositor that is gone (or Qt's Wayland platform not installed), a
+platform that does not exist, the frame buffer platform with no frame
+buffer. Each time it ends with status 1, not by a signal, and writes one
+line on standard error, in Bulgarian, that names the display it could not
+open, or the platform that is not installed or found no screen; nothing on
+standard output. And where there is
 a display, what Qt says while it connects to it still reaches the output."""
 
 import resource
@@ -18,6 +21,8 @@ from varnolis_x import (START_TIMEOUT, Varnolis, VirtualDisplay, arguments, expe
                         scrubbed_environment)
 
 CANNOT_OPEN = "не може да се отвори екран: "
+# Debian's qt6-wayland installs it; without it Qt has no Wayland platform.
+WAYLAND_INSTALLED = bool(list(Path("/usr/lib").glob("*/qt6/plugins/platforms/libqwayland-*.so")))
 
 CASES = [
     # name, environment added to the scrubbed one, what the line says of the display
@@ -30,7 +35,12 @@ CASES = [
      {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":987"}, "„:987“ (DISPLAY)"),
     ("a Wayland compositor that is gone",
      {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "varnolis-gone"},
-     "„varnolis-gone“ (WAYLAND_DISPLAY)"),
+     "„varnolis-gone“ (WAYLAND_DISPLAY)" if WAYLAND_INSTALLED
+     else "платформата „wayland“ не е инсталирана"),
+    ("a platform that does not exist", {"QT_QPA_PLATFORM": "varnolis-none"},
+     "платформата „varnolis-none“ не е инсталирана"),
+    ("the frame buffer platform with no frame buffer",
+     {"QT_QPA_PLATFORM": "linuxfb:fb=/nonexistent/fb0"}, "платформата „linuxfb“ не намира екран"),
 ]
 
 

@@ -5,10 +5,10 @@
 // on every target, and the exit status once the box is closed.
 #include "app/VarnolisProgram.h"
 #include "runtime/RuntimeError.h"
-#include "ui/Varnolis.h"
 
 int main(int argc, char* argv[]) {
-    return VarnolisProgram::Run(argc, argv, [](Varnolis& window) {
+    VarnolisProgram program(argc, argv);
+    return program.Run([](Varnolis& window) {
         window.Command1.OnClick([](qint16 index) {
             if (index == MatchingGame::ClearButton) {
                 throw RuntimeError(QStringLiteral("Command1(1)"), QStringLiteral("Click"),

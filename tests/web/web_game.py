@@ -47,6 +47,7 @@ LOAD_TIMEOUT = 180.0
 KEYS = {
     "Home": ("Home", "Home", 36),
     "Down": ("ArrowDown", "ArrowDown", 40),
+    "Return": ("Enter", "Enter", 13),
 }
 
 
