@@ -23,15 +23,33 @@ from at_spi import on_private_bus
 on_private_bus()
 
 from at_spi import enable_accessibility  # noqa: E402
-from varnolis_x import (BRAND_LIST_CLICK, CHECK_BUTTON, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, START_TIMEOUT,  # noqa: E402
-                        Varnolis, VirtualDisplay, WindowManager, arguments, expect, run,
-                        wait_until)
+from varnolis_x import (BRAND_LIST, CHECK_BUTTON, CLEAR_BUTTON, EMBLEM_OF, EMBLEMS,  # noqa: E402
+                        SORTED_BRANDS, START_TIMEOUT, Varnolis, VirtualDisplay,
+                        WindowManager, arguments, expect, run, wait_until)
 
 SKIPPED = 77
 LOCALE = "bg_BG.UTF-8"
 # "SPEECH OUTPUT: 'text'" and the voice, "{...}" or " voice=...", if any.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{.*|\s*voice=.*)?$", re.MULTILINE)
 BRANDS = {emblem.name.casefold() for emblem in EMBLEMS}
+# The brand list's rows: 19 pixels each below a border of 2, three shown.
+ROW_HEIGHT = 19
+ROW_BORDER = 2
+VISIBLE_ROWS = 3
+FRAMED_BOX_NAME = "Избрана емблема и оценка"
+# Orca, its debug file written a line at a time: Orca opens it with Python's
+# default buffer of several kilobytes, and what it spoke last might wait
+# there until it had spoken much more.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+orca, log = sys.argv[1:]
+system_open = builtins.open
+def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    return system_open(file, mode, 1 if file == log else buffering, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file", log]
+runpy.run_path(orca, run_name="__main__")
+"""
 
 
 def skip(why):
@@ -93,7 +111,8 @@ class Orca:
 
     def __enter__(self):
         self.process = subprocess.Popen(
-            ["orca", "--debug-file", str(self.log)], env=self.env,
+            [sys.executable, "-c", LINE_BUFFERED_ORCA, shutil.which("orca"), str(self.log)],
+            env=self.env,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         try:
@@ -105,8 +124,10 @@ class Orca:
             skip("Orca did not start: " + self._text()[-2000:])
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, value, trace):
         self._end()
+        if kind is not None:
+            print("--- the end of Orca's debug log ---\n" + self._text()[-6000:], flush=True)
         return False
 
     def _ready(self):
@@ -164,32 +185,28 @@ class Orca:
 
 
 def pick_brand(orca, app, entries, name):
-    """As app.pick_brand, but moving by the entry Orca last spoke: Orca
-    takes each key before the program does, and a key pressed while it is
-    busy may be lost. Returns what Orca spoke on the way."""
+    """Scrolls the list to its top with the mouse wheel, clicks the brand's
+    entry, which must then be among the rows shown, and waits for Orca to
+    speak it: a click reaches the program at once, where a key waits on
+    Orca, which may hold it for seconds. Removing an entry may scroll the
+    list. Returns what Orca spoke."""
+    row = entries.index(name)
+    expect(row < VISIBLE_ROWS, f"{name} is not among the rows shown: {entries[:VISIBLE_ROWS]}")
+    left, top = BRAND_LIST[0], BRAND_LIST[1]
     heard = []
 
-    def entry():
+    def spoken():
         heard.extend(orca.spoken())
-        said = [h.rstrip(".") for h in heard if h.rstrip(".") in entries]
-        return said[-1] if said else None
+        return any(h.rstrip(".") == name or h.startswith(name + " ") for h in heard)
 
-    app.click(*BRAND_LIST_CLICK)
-    for _ in range(3 * len(entries)):
-        current = wait_until(entry, "Orca to speak a brand")
-        if current == name:
-            # A key Qt gave up waiting on Orca for reaches the list late.
-            time.sleep(3.0)
-            if entry() == name:
-                return heard
-            continue
-        before = len(heard)
-        app.keys("Down" if entries.index(current) < entries.index(name) else "Up")
-        try:
-            wait_until(lambda: entry() and len(heard) > before, "Orca to speak", timeout=5)
-        except AssertionError:
-            pass
-    raise AssertionError(f"{name} not reached in the list: Orca spoke {heard}")
+    orca.spoken()
+    app.click(left + 20, top + ROW_BORDER + ROW_HEIGHT, button=4, repeat=3)
+    app.click(left + 20, top + ROW_BORDER + row * ROW_HEIGHT + ROW_HEIGHT // 2)
+    try:
+        wait_until(spoken, f"Orca to speak {name}")
+    except AssertionError as failure:
+        raise AssertionError(f"{failure}; it spoke {heard}") from None
+    return heard
 
 
 def focus_without_click(app, at):
@@ -218,35 +235,48 @@ def main():
         with Orca(display, locpath) as orca, Varnolis(program, display, extra_env=bus) as app:
             wait_until(lambda: app.has_input_focus(), "the window to take the focus")
             entries = list(SORTED_BRANDS)
-            bmw, bugatti, buick = EMBLEM_OF["BMW"], EMBLEM_OF["Bugatti"], EMBLEM_OF["Buick"]
+            audi, alfa, bentley = EMBLEM_OF["Audi"], EMBLEM_OF["Alfa-Romeo"], EMBLEM_OF["Bentley"]
 
-            print("picking BMW: Orca spoke", pick_brand(orca, app, entries, "BMW"), flush=True)
-            orca.step("BMW's emblem clicked", lambda: app.click_emblem(bmw.index),
-                      [f"Избрана е {emblem_name(bmw)}"])
+            print("Audi picked: Orca spoke", pick_brand(orca, app, entries, "Audi"), flush=True)
+            orca.step("Audi's emblem clicked", lambda: app.click_emblem(audi.index),
+                      [f"Избрана е {emblem_name(audi)}"])
             orca.step("Провери clicked: a right pair", app.press_check, ["вярно"], ["грешно"])
-            entries.remove("BMW")
-
-            print("picking Audi: Orca spoke", pick_brand(orca, app, entries, "Audi"), flush=True)
-            orca.step("Bugatti's emblem clicked", lambda: app.click_emblem(bugatti.index),
-                      [f"Избрана е {emblem_name(bugatti)}"])
-            orca.step("Провери clicked: a wrong pair", app.press_check, ["грешно"], ["вярно"])
+            entries.remove("Audi")
 
             # Space on Провери, the keyboard's way: the focus is on the button.
-            orca.step("Buick's emblem clicked", lambda: app.click_emblem(buick.index),
-                      [f"Избрана е {emblem_name(buick)}"])
+            print("Alfa-Romeo picked: Orca spoke", pick_brand(orca, app, entries, "Alfa-Romeo"),
+                  flush=True)
+            orca.step("Alfa-Romeo's emblem clicked", lambda: app.click_emblem(alfa.index),
+                      [f"Избрана е {emblem_name(alfa)}"])
             focus_without_click(app, CHECK_BUTTON)
-            orca.step("Space on Провери: a wrong pair", lambda: app.keys("space"), ["грешно"],
-                      ["вярно"])
+            orca.step("Space on Провери: a right pair", lambda: app.keys("space"), ["вярно"],
+                      ["грешно"])
+            entries.remove("Alfa-Romeo")
 
-            orca.step("Чисти", app.press_clear, ["Дъската е изчистена"], ["вярно", "грешно"])
+            print("Aston Martin picked: Orca spoke",
+                  pick_brand(orca, app, entries, "Aston Martin"), flush=True)
+            orca.step("Bentley's emblem clicked", lambda: app.click_emblem(bentley.index),
+                      [f"Избрана е {emblem_name(bentley)}"])
+            orca.step("Провери clicked: a wrong pair", app.press_check, ["грешно"], ["вярно"])
 
-            # Tab from the emblem in focus onto the next control.
-            app.click_emblem(buick.index)
-            heard = orca.step("Tab onto an emblem", lambda: app.keys("shift+Tab"), ["Емблема"])
+            # From Чисти, not clicked, Tab twice: the brand list, then the box.
+            focus_without_click(app, CLEAR_BUTTON)
+            heard = orca.step("Tab onto the framed box", lambda: app.keys("Tab", "Tab"),
+                              [FRAMED_BOX_NAME, "грешно"], ["вярно"])
+            said = " | ".join(heard)
+            expect(said.index(FRAMED_BOX_NAME) < said.rindex("грешно"),
+                   f"the verdict is not spoken after the box's name: {heard}")
+
+            orca.step("Чисти clicked", app.press_clear, ["Дъската е изчистена"],
+                      ["вярно", "грешно"])
+
+            # Shift+Tab from Провери, not clicked, onto the emblem before it.
+            focus_without_click(app, CHECK_BUTTON)
+            heard = orca.step("Shift+Tab onto an emblem", lambda: app.keys("shift+Tab"),
+                              ["Емблема"])
             expect(any("Емблема" in h and ("изображение" in h or "бутон" in h) for h in heard)
                    or any(h in ("изображение", "бутон") for h in heard),
                    f"an emblem's role is not spoken: {heard}")
-            print("tab onto an emblem: its role is spoken", flush=True)
 
     print("done", flush=True)
 
