@@ -37,6 +37,9 @@ ROW_HEIGHT = 19
 ROW_BORDER = 2
 VISIBLE_ROWS = 3
 FRAMED_BOX_NAME = "Избрана емблема и оценка"
+# Orca's Bulgarian role words: a status bar's, and a notification's.
+STATUS_BAR = "лента за състояние"
+NOTIFICATION = "известяване"
 # Orca, its debug file written a line at a time: Orca opens it with Python's
 # default buffer of several kilobytes, and what it spoke last might wait
 # there until it had spoken much more.
@@ -178,6 +181,10 @@ class Orca:
             expect(said.count(text) == 1, f"{what}: {text!r} spoken {said.count(text)} times")
         for text in forbidden:
             expect(text not in said, f"{what}: {text!r} spoken: {heard}")
+        # News is said as the framed box's own, a status's, with no role
+        # word ("известяване", a notification) before it.
+        roled = [h for h in heard if h.startswith(NOTIFICATION)]
+        expect(not roled, f"{what}: news spoken with a role: {roled}")
         named = [b for b in BRANDS if any(b in h.casefold() for h in heard
                                           if "Емблема" in h or h in ("вярно", "грешно"))]
         expect(not named, f"{what}: a brand spoken with an emblem or verdict: {heard}")
@@ -266,6 +273,8 @@ def main():
             said = " | ".join(heard)
             expect(said.index(FRAMED_BOX_NAME) < said.rindex("грешно"),
                    f"the verdict is not spoken after the box's name: {heard}")
+            expect(f"{FRAMED_BOX_NAME} {STATUS_BAR}" in said,
+                   f"the framed box is not voiced as a status: {heard}")
 
             orca.step("Чисти clicked", app.press_clear, ["Дъската е изчистена"],
                       ["вярно", "грешно"])
