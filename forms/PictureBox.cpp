@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include "PictureBoxAccessible.h"
 #include "painting/SunkenEdge.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), m_backColor(palette().color(QPalette::Button)) {
+    PictureBoxAccessible::Install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

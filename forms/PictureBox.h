@@ -3,6 +3,7 @@
 
 #include "painting/SunkenEdge.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -33,6 +34,11 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize);
 
+    // What the box is to assistive technologies: a picture unless told
+    // otherwise (a status, say, for a box that shows how things stand).
+    QAccessible::Role AccessibleRole() const { return m_accessibleRole; }
+    void SetAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+
 Q_SIGNALS:
     // A left-button press and release inside the box.
     void Click();
@@ -53,4 +59,5 @@ private:
     QColor m_backColor;
     bool m_autoSize = false;
     bool m_pressed = false;
+    QAccessible::Role m_accessibleRole = QAccessible::Graphic;
 };

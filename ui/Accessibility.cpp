@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
+#include "forms/ApplicationAccessible.h"
 #include "forms/ContainerAccessible.h"
 #include "runtime/ErrorBoundary.h"
+#include "ui/Announcer.h"
 #include "ui/VarnolisControls.h"
 
 #include <QList>
@@ -31,6 +33,8 @@ std::optional<QString> FramedBoxShows(const VarnolisControls& window) {
 } // namespace
 
 void Accessibility::Describe(VarnolisControls& window) {
+    ApplicationAccessible::Install(
+        QStringLiteral("Учебна игра: свържете марките коли с техните емблеми"));
     for (CommandButton& button : window.Command1) {
         button.setAccessibleName(button.Caption());
     }
@@ -40,7 +44,8 @@ void Accessibility::Describe(VarnolisControls& window) {
     for (Label& label : window.Label1) {
         label.setAccessibleName(label.Caption());
     }
-    window.Frame1.setAccessibleName(QStringLiteral("Избрана емблема"));
+    // The frame is only the framed box's border: unnamed, a screen reader
+    // passes over it and reads the box once, by the box's own name.
     // Numbered in reading order on the screen, left to right and top to
     // bottom, which says nothing of the catalogue.
     QList<QWidget*> emblems;
@@ -55,6 +60,7 @@ void Accessibility::Describe(VarnolisControls& window) {
 
     PictureBox& box = window.Picture2;
     box.setAccessibleName(QStringLiteral("Избрана емблема и оценка"));
+    box.SetAccessibleRole(QAccessible::StatusBar);
     // Every call of setAccessibleDescription tells assistive technologies
     // that the description changed (QAccessible::DescriptionChanged; on
     // AT-SPI, object:property-change:accessible-description), new text or
@@ -70,6 +76,35 @@ void Accessibility::Describe(VarnolisControls& window) {
     describe();
     QObject::connect(&box, &PictureBox::PictureChanged, &box, describe);
     QObject::connect(&box, &PictureBox::BackColorChanged, &box, describe);
+
+    // A screen reader speaks a description's change only for the object in
+    // focus, and not Qt's way of telling it: the news of each step is also
+    // said aloud, wherever the focus is. The verdict and the cleared board
+    // as the box takes their colour; the emblem picked after the handler
+    // of its click, by the name the box now has for it. The box's colour
+    // and picture change for nothing else once the window is built, but
+    // its picture does when the emblems are drawn for another scale,
+    // which is no news.
+    auto* announcer = new Announcer(&box);
+    QObject::connect(&box, &PictureBox::BackColorChanged, announcer,
+                     ErrorBoundary::Guarded(
+                         [announcer](const QColor& color) { announcer->Announce(NewsOf(color)); }));
+    for (PictureBox& emblem : window.Picture1) {
+        QObject::connect(&emblem, &PictureBox::Click, announcer,
+                         ErrorBoundary::Guarded([&window, announcer] {
+                             const std::optional<QString> shows = FramedBoxShows(window);
+                             if (shows && window.Picture2.HasPicture()) {
+                                 announcer->Announce(QStringLiteral("Избрана е %1").arg(*shows));
+                             }
+                         }));
+    }
+}
+
+QString Accessibility::NewsOf(const QColor& color) {
+    if (color == MatchingGame::RestartColor) {
+        return QStringLiteral("Дъската е изчистена");
+    }
+    return VerdictFor(color);
 }
 
 QString Accessibility::VerdictFor(const QColor& color) {

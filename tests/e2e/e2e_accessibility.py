@@ -6,7 +6,8 @@ reads it. The tree holds what the pupil sees and no more: no hidden
 control, emblems named by their place on the screen, so that nothing in it
 pairs a brand with its emblem. The framed box's description says what the
 box shows, the emblem picked or the verdict, and each change of it is told.
-Qt's own context menus are in Bulgarian."""
+The application is described in Bulgarian, not by its file's path. Qt's own
+context menus are in Bulgarian."""
 
 import os
 
@@ -30,6 +31,7 @@ CYRILLIC = set(map(chr, range(0x400, 0x500)))
 
 BRANDS = {emblem.name for emblem in EMBLEMS}
 FRAMED_BOX = "Избрана емблема и оценка"
+APPLICATION_DESCRIPTION = "Учебна игра: свържете марките коли с техните емблеми"
 
 
 class Node:
@@ -255,6 +257,17 @@ def check_menu(watch, app, x, y, what):
     print(f"the {what}'s context menu: {', '.join(names)}")
 
 
+def check_application_described(program):
+    """A screen reader may read the application's description: it is the
+    game's, in Bulgarian, and no path of the program's file."""
+    described = application().description or ""
+    print(f"the application's description: {described!r}")
+    expect(described == APPLICATION_DESCRIPTION,
+           f"the application is described {described!r}, not {APPLICATION_DESCRIPTION!r}")
+    expect(os.path.basename(program) not in described and "/" not in described,
+           f"the application's description names the program's file: {described!r}")
+
+
 def main():
     program = arguments(__doc__).parse_args().program
     with VirtualDisplay() as display:
@@ -267,6 +280,7 @@ def main():
             window = window_tree()
             names = check_tree(window, EMBLEMS, SORTED_BRANDS)
             check_names_follow_the_screen(names, app)
+            check_application_described(program)
             print("the tree: the shown controls only, the brand list as shown, the emblems "
                   "named in reading order; no brand paired with an emblem")
 
