@@ -33,7 +33,9 @@ QColor Mixed(const QColor& colour, const QColor& toward, double share) {
 } // namespace
 
 double ReadableHighlight::Contrast(const QColor& a, const QColor& b) {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    // The list form, which returns values: the pair form returns references
+    // to its arguments, here temporaries.
+    const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
