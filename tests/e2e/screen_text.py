@@ -1,17 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Text read from the screen as a person reads it, for a window whose text
 no accessibility tree gives (the program under Wine, in the browser): a
-screenshot read by Tesseract, in Bulgarian and English, enlarged three times
-first, as small screen text reads best. And the box of a run-time error of
-the program built with one fault (varnolis-fault), read and closed so."""
+screenshot read by Tesseract, in Bulgarian and English, enlarged first, as
+small screen text reads best. And the box of a run-time error of the program
+built with one fault (varnolis-fault), read and closed so.
 
+Tesseract misreads a letter here and there in small text drawn without
+anti-aliasing (Wine's): a phrase counts as read where some stretch of the
+text read matches it at least MATCHING (difflib's ratio), in any of a few
+page layouts Tesseract is told to assume."""
+
+import difflib
 import subprocess
 import tempfile
 from pathlib import Path
 
 from varnolis_x import STEP_TIMEOUT, Image, expect, wait_until
 
-ENLARGED = 3
+ENLARGED = 4
+# Tesseract's page segmentation modes tried: automatic, one block, sparse.
+LAYOUTS = ("3", "6", "11")
+MATCHING = 0.9
 # What the box of the fault program's run-time error says, and its button.
 ERROR_HEADING = "Грешка по време на изпълнение"
 ERROR_MESSAGE = "Command1(1).Click: грешка за проверка"
@@ -27,14 +36,32 @@ def enlarged(image, factor=ENLARGED):
     return Image(image.width * factor, image.height * factor, b"".join(rows))
 
 
-def read_text(image):
-    """The words Tesseract reads in image, separated by single blanks."""
+def read_texts(image):
+    """What Tesseract reads in image in each layout, words separated by
+    single blanks."""
+    texts = []
     with tempfile.TemporaryDirectory(prefix="varnolis-ocr-") as folder:
         path = Path(folder) / "screen.png"
         enlarged(image).save_png(path)
-        result = subprocess.run(["tesseract", str(path), "-", "-l", "bul+eng"],
-                                capture_output=True, text=True, check=True)
-    return " ".join(result.stdout.split())
+        for layout in LAYOUTS:
+            result = subprocess.run(["tesseract", str(path), "-", "-l", "bul+eng", "--psm", layout],
+                                    capture_output=True, text=True, check=True)
+            texts.append(" ".join(result.stdout.split()))
+    return texts
+
+
+def matching(phrase, texts):
+    """How well the best stretch of any of texts matches phrase, 0 to 1."""
+    best = 0.0
+    for text in texts:
+        for start in range(max(1, len(text) - len(phrase) + 1)):
+            stretch = text[start:start + len(phrase)]
+            best = max(best, difflib.SequenceMatcher(None, phrase, stretch).ratio())
+    return best
+
+
+def read(phrase, texts):
+    return matching(phrase, texts) >= MATCHING
 
 
 def close_error_box(app):
@@ -46,12 +73,13 @@ def close_error_box(app):
     found = {}
 
     def shown():
-        found["text"] = read_text(app.screenshot())
-        return ERROR_HEADING in found["text"]
+        found["texts"] = read_texts(app.screenshot())
+        return read(ERROR_HEADING, found["texts"])
 
     wait_until(shown, f"the box saying {ERROR_HEADING!r} on the screen", timeout=4 * STEP_TIMEOUT,
                interval=1.0)
-    text = found["text"]
-    expect(ERROR_MESSAGE in text, f"the box does not say {ERROR_MESSAGE!r}: {text}")
+    texts = found["texts"]
+    expect(read(ERROR_MESSAGE, texts), f"the box does not say {ERROR_MESSAGE!r}: {texts}")
     app.keys("Return")
-    return text
+    return (f"{ERROR_HEADING!r} read at {matching(ERROR_HEADING, texts):.2f}, "
+            f"{ERROR_MESSAGE!r} at {matching(ERROR_MESSAGE, texts):.2f}")
