@@ -132,11 +132,8 @@ private:
         return control;
     }
 
+    // The design's checks let no frame through but Frame1.
     QWidget* BuildFrame(const ControlDesign& row) {
-        if (!Named(row, u"Frame1")) {
-            throw RuntimeError(row.name.toString(), QStringLiteral("Load"),
-                               QStringLiteral("няма такава рамка"));
-        }
         Frame& frame = Single(m_controls.Frame1, row, &m_window);
         frame.SetCaption(row.text.toString());
         if (const auto colour = BackColor(row)) {
@@ -167,8 +164,8 @@ private:
         if (Named(row, u"Label1")) {
             return &BuildLabel(row, m_controls.Label1.Load(row.index, parent));
         }
-        throw RuntimeError(row.name.toString(), QStringLiteral("Load"),
-                           QStringLiteral("няма такава контрола"));
+        Q_UNREACHABLE(); // the design's checks let no other name through
+        return nullptr;
     }
 
     PictureBox& BuildPicture(const ControlDesign& row, PictureBox& box) {

@@ -20,7 +20,7 @@ from at_spi import application, enable_accessibility  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 from varnolis_x import (EMBLEM_OF, EMBLEMS, SORTED_BRANDS, STATEMENT, Varnolis,  # noqa: E402
-                        VirtualDisplay, arguments, expect, run, wait_until)
+                        VirtualDisplay, arguments, emblem_name, expect, run, wait_until)
 
 # Qt's English texts of the context menus that must not be shown.
 ENGLISH = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Scroll here",
@@ -103,11 +103,6 @@ def check_tree(window, shown_emblems, brands):
     # their order follows the catalogue.
     expect(emblems == by_place, f"the emblems are not in reading order: {emblems}")
     return {n.name: n.extents for n in emblems}
-
-
-def emblem_name(emblem):
-    """Emblem k is the k-th in reading order of the full board."""
-    return f"Емблема {sorted(EMBLEMS, key=lambda e: reading_order(e.box)).index(emblem) + 1}"
 
 
 def check_names_follow_the_screen(names, app):

@@ -25,7 +25,8 @@ on_private_bus()
 from at_spi import enable_accessibility  # noqa: E402
 from varnolis_x import (BRAND_LIST, CHECK_BUTTON, CLEAR_BUTTON, EMBLEM_OF, EMBLEMS,  # noqa: E402
                         SORTED_BRANDS, START_TIMEOUT, Varnolis, VirtualDisplay,
-                        WindowManager, arguments, expect, run, wait_until)
+                        WindowManager, arguments, emblem_name, expect, run, stop,
+                        wait_until)
 
 SKIPPED = 77
 LOCALE = "bg_BG.UTF-8"
@@ -140,13 +141,7 @@ class Orca:
         return "SPEECH OUTPUT" in self._text()
 
     def _end(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
 
     def _text(self):
         return self.log.read_text(errors="replace") if self.log.exists() else ""
@@ -221,11 +216,6 @@ def focus_without_click(app, at):
     control takes the focus, and is not clicked."""
     app.display.xdotool("mousemove", "--window", app.window.id, *at, "mousedown", 1,
                         "mousemove", "--window", app.window.id, at[0], at[1] + 200, "mouseup", 1)
-
-
-def emblem_name(emblem):
-    boxes = sorted(EMBLEMS, key=lambda e: (e.box[1], e.box[0]))
-    return f"Емблема {boxes.index(emblem) + 1}"
 
 
 def main():

@@ -112,6 +112,14 @@ EMBLEMS = [
 ]
 EMBLEM_OF = {emblem.name: emblem for emblem in EMBLEMS}
 
+def emblem_name(emblem):
+    """What screen readers call an emblem: "Емблема k" for the k-th in
+    reading order (top to bottom, left to right) of the full board, which
+    says nothing of the catalogue."""
+    by_place = sorted(EMBLEMS, key=lambda e: (e.box[1], e.box[0]))
+    return f"Емблема {by_place.index(emblem) + 1}"
+
+
 # The brand list's order: letter case ignored, Latin before Cyrillic.
 SORTED_BRANDS = sorted(
     (emblem.name for emblem in EMBLEMS),
@@ -130,6 +138,19 @@ LOCALE = "C.UTF-8"
 # build can be slow, and only a condition that never comes fails a test.
 START_TIMEOUT = 120.0
 STEP_TIMEOUT = 30.0
+
+
+def stop(process, timeout=10):
+    """Ends a started program: asks it to end, and kills it if it has not
+    ended within timeout seconds."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def wait_until(condition, what, timeout=STEP_TIMEOUT, interval=0.05):
@@ -343,13 +364,7 @@ class VirtualDisplay:
             except Exception:
                 pass
             self.x = None
-        if self.server is not None and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        stop(self.server)
 
     def environment(self):
         """The environment of a program shown on this display: the scrubbed
@@ -404,13 +419,7 @@ class WindowManager:
         return self
 
     def __exit__(self, *exc):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
         return False
 
 
