@@ -2,10 +2,12 @@
 #include "ListBox.h"
 
 #include "painting/ReadableHighlight.h"
+#include "painting/WholePixelScrollBarStyle.h"
 #include "runtime/RuntimeError.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -31,6 +33,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    WholePixelScrollBarStyle::Apply(*verticalScrollBar());
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::OnSelectionChanged);
     ReadableHighlight::Apply(*this);

@@ -4,9 +4,11 @@
 // the sunken edges on up to 300 %): the sunken edges scale with the window,
 // whole and even on every side, and leave nothing unpainted inside them, and
 // the buttons' faces show their back colours inside the style's bevel.
+#include "tests/support/DifferingPixels.h"
 #include "tests/support/ShownWindow.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -318,6 +320,35 @@ private Q_SLOTS:
             widget.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &widget);
         }
         QCOMPARE(DifferingInBand(rendered, reference, bevel), 0);
+    }
+
+    // A scroll bar looks the same wherever the design puts its control: in
+    // the window, pixel for pixel as it draws alone, its separator line
+    // from the control's text included, also where its position falls
+    // between device pixels.
+    void scrollBarsAsAlone_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("brand list") << u"List1(0)"_s;
+        QTest::newRow("statement") << u"Text1(0)"_s;
+    }
+    void scrollBarsAsAlone() {
+        QFETCH(QString, control);
+        ShownWindow shown;
+        const auto& area = dynamic_cast<const QAbstractScrollArea&>(Control(shown, control));
+        QScrollBar& bar = *area.verticalScrollBar();
+        QVERIFY(bar.isVisible());
+        const QImage window = shown.window->grab().toImage();
+        const QImage alone = bar.grab().toImage();
+        const QRect box = DeviceRect(bar, m_ratio);
+        // Alone, a fraction of a pixel at the end counts as a whole one.
+        QVERIFY(qAbs(alone.width() - box.width()) <= 1 && qAbs(alone.height() - box.height()) <= 1);
+        // The control's sunken edge lies over the bar's far ends.
+        const int edge = qRound(EdgeWidth * m_ratio);
+        const QRect compared = box & DeviceRect(area, m_ratio).adjusted(edge, edge, -edge, -edge);
+        QCOMPARE(compared.left(), box.left());
+        QCOMPARE(DifferingPixels(window, compared.topLeft(),
+                                 alone.copy(compared.translated(-box.topLeft()))),
+                 0);
     }
 
 private:
