@@ -17,6 +17,23 @@ macro(varnolis_cross_library variable script target stamp)
         message(FATAL_ERROR "Nothing built in ${${variable}}: build it first with "
                             "packaging/cross/${script} ${target} (make ${target} does).")
     endif()
+    # A build folder configured against an older build of the library (its
+    # sources or options changed since) forgets what it found there: CMake
+    # would go on using the packages and files it cached from the old one.
+    if(DEFINED CACHE{VARNOLIS_FOUND_${variable}}
+       AND NOT "$CACHE{VARNOLIS_FOUND_${variable}}" STREQUAL "${${variable}}")
+        get_property(cached_entries GLOBAL PROPERTY CACHE_VARIABLES)
+        foreach(entry IN LISTS cached_entries)
+            get_property(entry_value CACHE ${entry} PROPERTY VALUE)
+            cmake_path(IS_PREFIX VARNOLIS_FOUND_${variable} "${entry_value}" under_old_prefix)
+            if(under_old_prefix AND NOT entry STREQUAL "VARNOLIS_FOUND_${variable}")
+                unset(${entry} CACHE)
+            endif()
+        endforeach()
+        message(STATUS "${variable}: now ${${variable}}, no longer "
+                       "$CACHE{VARNOLIS_FOUND_${variable}}")
+    endif()
+    set(VARNOLIS_FOUND_${variable} ${${variable}} CACHE INTERNAL "")
     list(APPEND CMAKE_FIND_ROOT_PATH ${${variable}})
     list(APPEND CMAKE_PREFIX_PATH ${${variable}})
 endmacro()
