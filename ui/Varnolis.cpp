@@ -6,6 +6,7 @@
 #include "ui/Accessibility.h"
 #include "ui/WindowBuilder.h"
 
+#include <QPixmapCache>
 #include <QWindow>
 
 Varnolis::Varnolis(const WindowDesign& design)
@@ -21,7 +22,10 @@ Varnolis::Varnolis(const WindowDesign& design)
     // one it opens on or moves to, or its own screen scaled anew, may want
     // the others.
     connect(&m_scale, &DevicePixelRatioWatch::Changed, this,
-            ErrorBoundary::Guarded([this](qreal ratio) { ShowEmblemsFor(ratio); }));
+            ErrorBoundary::Guarded([this](qreal ratio) {
+                ShowEmblemsFor(ratio);
+                PaintAnewWhole();
+            }));
 }
 
 Varnolis::~Varnolis() {
@@ -34,6 +38,20 @@ Varnolis::~Varnolis() {
         control->blockSignals(true);
     }
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void Varnolis::PaintAnewWhole() {
+    // Qt 6.4's styles keep the pictures they draw (arrows, button faces)
+    // under keys without the ratio they were drawn at: drawn again, not
+    // taken from the old ratio.
+    QPixmapCache::clear();
+    // Every control, not only the window: the browser's platform starts the
+    // window's buffer anew, empty, at a new ratio, and Qt would repaint a
+    // control that fills its own background only when it is itself updated.
+    update();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->update();
+    }
 }
 
 void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {
