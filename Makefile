@@ -107,20 +107,31 @@ $(CROSS_TARGETS:=-zip): %-zip: %
 	cmake --build --preset $* --target $*-zip
 
 # The game played by each target's test: the .exe under Wine on a private
-# Xvfb, the page in headless Chromium, with real input events.
+# Xvfb, the page in Chromium, Firefox and WebKit, with real input events.
 CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe \
 	--fault-program build/windows/varnolis-fault.exe
 CROSS_GAME_web := tests/web/web_game.py --site build/web
 
-$(CROSS_TARGETS:=-test): %-test: %
-	/usr/bin/python3 $(CROSS_GAME_$*)
+windows-test: windows
+	/usr/bin/python3 $(CROSS_GAME_windows)
 
-# docs/window-wine.png and docs/window-web.png: the window right after start-up.
-CROSS_SCREENSHOT_windows := docs/window-wine.png
-CROSS_SCREENSHOT_web := docs/window-web.png
+# The page in each engine a school has: Chromium, Firefox (with WebGL and
+# without) and WebKit.
+web-test: web
+	/usr/bin/python3 $(CROSS_GAME_web) --engine chromium
+	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox
+	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox --no-webgl
+	/usr/bin/python3 $(CROSS_GAME_web) --engine webkit
 
-$(CROSS_TARGETS:=-screenshot): %-screenshot: %
-	/usr/bin/python3 $(CROSS_GAME_$*) --screenshot $(CROSS_SCREENSHOT_$*)
+# docs/window-wine.png and docs/window-web*.png: the window right after
+# start-up, under Wine and in each browser engine.
+windows-screenshot: windows
+	/usr/bin/python3 $(CROSS_GAME_windows) --screenshot docs/window-wine.png
+
+web-screenshot: web
+	/usr/bin/python3 $(CROSS_GAME_web) --engine chromium --screenshot docs/window-web.png
+	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox --screenshot docs/window-web-firefox.png
+	/usr/bin/python3 $(CROSS_GAME_web) --engine webkit --screenshot docs/window-web-webkit.png
 
 # What the browser downloads and how long the page takes to its first frame,
 # into docs/benchmarks.md beside the desktop program's figures.

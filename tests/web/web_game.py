@@ -1,62 +1,56 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program for the browser (build/web) in Debian's headless Chromium,
-served from 127.0.0.1 and played with real input: the page (its title, its
-one origin, no console error), a right pair, a wrong pair and "Чисти" with
-the mouse, a right pair with touch, each verdict read back from a screenshot;
-then the same page at device pixel ratio 2, whose emblems must be their
-double-resolution images pixel for pixel; and the box of a run-time error
-of the program built with one fault for the tests, read from the screen.
+"""The program for the browser (build/web) in one of the three engines a
+school has (Chromium, Firefox, WebKit: tests/web/browsers.py), served from
+127.0.0.1 and played with real input: the page (its title, its one origin,
+no console error, no cookie), a right pair, a wrong pair and "Чисти" with
+the mouse, a right pair with touch where the engine has touch input, each
+verdict read back from a screenshot; then the same page at device pixel
+ratio 2, whose emblems must be their double-resolution images pixel for
+pixel; and the box of a run-time error of the program built with one fault
+for the tests, read from the screen. With --no-webgl the browser gives the
+page no WebGL: the program draws through the canvas's 2D context and needs
+none.
 
-Chromium runs from a temporary profile with the scrubbed environment the
-desktop tests use (its own HOME and XDG folders, a fixed locale), without
-any of its own network traffic; WebGL, which the browser platform of Qt
-draws with, comes from its software renderer."""
+Each browser runs from a temporary profile with the scrubbed environment
+the desktop tests use (its own HOME and XDG folders, a fixed locale),
+without any of its own network traffic."""
 
 import argparse
-import base64
 import functools
 import http.server
 import os
 import shutil
-import struct
 import sys
 import tempfile
 import threading
-import zlib
 from pathlib import Path
 from urllib.parse import urlsplit
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
+from browsers import ENGINES, Chromium  # noqa: E402
 from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, CORRECT,  # noqa: E402
                         EMBLEM_OF, SORTED_BRANDS, TITLE, Image, Varnolis,
-                        decoded_jpeg, expect, run, scrubbed_environment, wait_until)
+                        decoded_jpeg, expect, run, wait_until)
 
 SOURCE = Path(__file__).resolve().parents[2]
 EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
 
-# The browser's window: room for the page's margins around the canvas.
-VIEWPORT = (800, 600)
 # Loading and compiling the program under a software renderer on a loaded
 # two-core machine.
 LOAD_TIMEOUT = 180.0
-
-# Chromium's keys for what the desktop tests type.
-KEYS = {
-    "Home": ("Home", "Home", 36),
-    "Down": ("ArrowDown", "ArrowDown", 40),
-    "Return": ("Enter", "Enter", 13),
-}
 
 
 class Site:
     """build/web served on 127.0.0.1 by a port of its own, as any static web
     server serves it: .wasm as application/wasm, nothing else special.
-    Remembers every path asked for."""
+    Remembers every path asked for. A script given as inject runs first in
+    the served index.html (the benchmarks' timing hooks, in every engine
+    alike)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, inject=None):
         self.requests = []
         site = self
 
@@ -66,6 +60,17 @@ class Site:
 
             def log_message(self, *args):
                 site.requests.append(self.path)
+
+            def do_GET(self):
+                if inject is None or urlsplit(self.path).path != "/index.html":
+                    return super().do_GET()
+                page = (Path(self.directory) / "index.html").read_bytes().replace(
+                    b"<head>", b"<head><script>" + inject.encode() + b"</script>", 1)
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(page)))
+                self.end_headers()
+                self.wfile.write(page)
 
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
@@ -79,137 +84,6 @@ class Site:
     def __exit__(self, *exc):
         self.server.shutdown()
         self.server.server_close()
-
-
-def decoded_png(data):
-    """An 8-bit RGB or RGBA PNG, as Chromium's screenshots are, as RGB."""
-    expect(data[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is no PNG")
-    at, chunks = 8, {}
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at : at + 8])
-        chunks.setdefault(kind, []).append(data[at + 8 : at + 8 + length])
-        at += 12 + length
-    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
-    expect(depth == 8 and colour in (2, 6) and not interlace, "an unexpected PNG layout")
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                estimate = left + up - corner
-                distances = (abs(estimate - left), abs(estimate - up), abs(estimate - corner))
-                nearest = (left, up, corner)[distances.index(min(distances))]
-                line[i] = (line[i] + nearest) & 0xFF
-        rows.append(bytes(line) if channels == 3 else
-                    b"".join(bytes(line[i : i + 3]) for i in range(0, stride, 4)))
-        previous = line
-    return Image(width, height, b"".join(rows))
-
-
-class Browser:
-    """Debian's Chromium, headless, driven through chromedriver; input goes
-    in through the DevTools protocol as the browser's own mouse, touch and
-    key events. scale is the device pixel ratio of its screen."""
-
-    def __init__(self, workdir, scale=1):
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-
-        self.scale = scale
-        workdir.mkdir(parents=True, exist_ok=True)
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in (
-            "--headless=new", "--no-sandbox", "--no-first-run", "--disable-sync",
-            "--disable-background-networking", "--disable-component-update",
-            "--disable-default-apps", "--disable-extensions", "--disable-quic",
-            "--disable-features=Translate,MediaRouter,OptimizationHints",
-            # WebGL from the software renderer: no GPU here.
-            "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-            f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}",
-            f"--user-data-dir={workdir / 'profile'}",
-            "--lang=bg",
-        ):
-            options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        environment = scrubbed_environment(workdir)
-        service = Service("/usr/bin/chromedriver", env=environment,
-                          log_path=str(workdir / "chromedriver.log"))
-        self.driver = webdriver.Chrome(service=service, options=options)
-        self.console = []
-        self.urls = []
-        self.cdp("Network.enable")
-        # A screen of this size and pixel ratio, whatever the headless
-        # window's own.
-        self.cdp("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
-                 deviceScaleFactor=scale, mobile=False)
-
-    def close(self):
-        self.driver.quit()
-
-    def cdp(self, command, **parameters):
-        return self.driver.execute_cdp_cmd(command, parameters)
-
-    def open(self, url):
-        self.driver.get(url)
-
-    def collect_logs(self):
-        import json
-
-        for entry in self.driver.get_log("browser"):
-            self.console.append(entry)
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message.get("method") == "Network.requestWillBeSent":
-                self.urls.append(message["params"]["request"]["url"])
-
-    def page_requests(self):
-        """Every request a page made over the network or from the disk;
-        not data: or blob: URLs, which stay inside the page, nor the
-        browser's own chrome: pages (its new tab)."""
-        self.collect_logs()
-        return [url for url in self.urls
-                if urlsplit(url).scheme in ("http", "https", "ws", "wss", "ftp", "file")]
-
-    def errors(self):
-        self.collect_logs()
-        return [entry["message"] for entry in self.console if entry["level"] == "SEVERE"]
-
-    def screenshot(self):
-        """The whole viewport in device pixels."""
-        shot = self.cdp("Page.captureScreenshot", format="png", fromSurface=True)
-        return decoded_png(base64.b64decode(shot["data"]))
-
-    def script(self, source):
-        return self.driver.execute_script(source)
-
-    def mouse_click(self, x, y):
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                     buttons=1 if kind == "mousePressed" else 0, clickCount=1)
-
-    def tap(self, x, y):
-        point = {"x": x, "y": y, "radiusX": 1, "radiusY": 1, "force": 1, "id": 1}
-        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
-        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def key(self, name):
-        key, code, virtual = KEYS[name]
-        for kind in ("rawKeyDown", "keyUp"):
-            self.cdp("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                     windowsVirtualKeyCode=virtual, nativeVirtualKeyCode=virtual)
 
 
 class WebVarnolis(Varnolis):
@@ -261,11 +135,12 @@ class WebVarnolis(Varnolis):
         width, height = CLIENT_SIZE
         if scale == 1:
             return shot.crop((left, top, width, height))
-        # One device pixel per design pixel: the top-left one of each block.
+        # One device pixel per design pixel: the one under its centre.
         rgb = bytearray()
         for y in range(height):
             for x in range(width):
-                rgb += bytes(shot.pixel(left + x * scale, top + y * scale))
+                rgb += bytes(shot.pixel(left + int((x + 0.5) * scale),
+                                        top + int((y + 0.5) * scale)))
         return Image(width, height, rgb)
 
 
@@ -282,13 +157,13 @@ def check_page(browser, site):
     foreign = [url for url in requests
                if f"{urlsplit(url).scheme}://{urlsplit(url).netloc}" != site.origin]
     expect(not foreign, f"requests to other origins: {foreign}")
-    expect(not browser.driver.get_cookies(), "the page set cookies")
-    print(f"page: title is the caption, {len(requests)} requests, all to its own origin, "
+    expect(not browser.cookies(), "the page set cookies")
+    print(f"{browser.name}: page: title is the caption, {len(requests)} requests, all to its own origin, "
           "no console error, no cookie")
 
 
-def play(workdir, site, screenshot_path):
-    browser = Browser(workdir / "dpr1")
+def play(engine, workdir, site, screenshot_path):
+    browser = engine(workdir / "dpr1", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
         app.load()
@@ -298,10 +173,12 @@ def play(workdir, site, screenshot_path):
             print(f"wrote {screenshot_path}: the page right after start-up")
         check_page(browser, site)
         app.play_pairs(start)
+        if not browser.has_touch:
+            print(f"{browser.name}: no touch input through its WebDriver; no pair by touch")
+            return
 
         # A right pair with the finger: the first brand of the list, tapped,
         # its emblem and "Провери" tapped.
-        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         app.touch = True
         first = SORTED_BRANDS[0]
         app.click(8 + 20, 296 + 8)
@@ -309,16 +186,16 @@ def play(workdir, site, screenshot_path):
         app.press_check()
         app.wait_framed_colour(CORRECT, "green")
         app.wait_emblem(EMBLEM_OF[first].index, "hidden", start)
-        print(f"touch: {first} with its emblem: green, emblem hidden")
+        print(f"{browser.name}: touch: {first} with its emblem: green, emblem hidden")
         check_page(browser, site)
     finally:
         browser.close()
 
 
-def play_scaled(workdir, site):
+def play_scaled(engine, workdir, site):
     """At device pixel ratio 2: the page at the same CSS size, and the
     emblems drawn from their double-resolution images, not enlarged."""
-    browser = Browser(workdir / "dpr2", scale=2)
+    browser = engine(workdir / "dpr2", scale=2, webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
         app.load()
@@ -332,21 +209,88 @@ def play_scaled(workdir, site):
                                sharp.width, sharp.height))
             differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
             expect(differing == 0, f"{name}: {differing} colour values differ from {image}@2x.jpg")
-        print("at device pixel ratio 2: the emblems are their double-resolution images")
+        print(f"{browser.name}: at device pixel ratio 2: the emblems are their "
+              "double-resolution images")
         app.pick_brand(list(SORTED_BRANDS), "BMW")
         app.click_emblem(EMBLEM_OF["BMW"].index)
         app.press_check()
         app.wait_framed_colour(CORRECT, "green")
-        print("at device pixel ratio 2: BMW with the BMW emblem: green")
+        print(f"{browser.name}: at device pixel ratio 2: BMW with the BMW emblem: green")
         check_page(browser, site)
+    finally:
+        browser.close()
+
+
+def window_pixels(browser, app):
+    """The window's canvas as the screen shows it, in device pixels."""
+    ratio = browser.scale
+    left, top = (round(v * ratio) for v in app.origin)
+    return browser.screenshot().crop((left, top, round(CLIENT_SIZE[0] * ratio),
+                                      round(CLIENT_SIZE[1] * ratio)))
+
+
+def play_zoomed(engine, workdir, site):
+    """Zoomed while it runs (the device pixel ratio changed under the page,
+    as Ctrl + or a pinch does), the window stays at its CSS size, whole and
+    in its state: after each step, pixel for pixel the window loaded at that
+    ratio after the same moves."""
+    if not engine.zoom_steps:
+        print(f"{engine.name}: its WebDriver cannot zoom a running page; no zoom")
+        return
+
+    def right_pair(app):
+        app.pick_brand(list(SORTED_BRANDS), "BMW")
+        app.click_emblem(EMBLEM_OF["BMW"].index)
+        app.press_check()
+        app.wait_framed_colour(CORRECT, "green")
+        # The pointer off the buttons, so that no hover tells the windows
+        # apart.
+        app.browser.mouse_move(*app.page_point(300, 290))
+
+    browser = engine(workdir / "zoomed", webgl=WEBGL)
+    try:
+        app = WebVarnolis(browser, site)
+        app.load()
+        right_pair(app)
+        for ratio in engine.zoom_steps:
+            reference_browser = engine(workdir / f"at{ratio}", scale=ratio, webgl=WEBGL)
+            try:
+                reference = WebVarnolis(reference_browser, site)
+                reference.load()
+                right_pair(reference)
+                expected = window_pixels(reference_browser, reference)
+            finally:
+                reference_browser.close()
+            browser.set_ratio(ratio)
+            shown = lambda: window_pixels(browser, app)
+            try:
+                wait_until(lambda: shown().rgb == expected.rgb,
+                           f"the window zoomed to {ratio} to be the one loaded at {ratio}")
+            except AssertionError:
+                now = shown()
+                differing = sum(now.pixel(x, y) != expected.pixel(x, y)
+                                for y in range(now.height) for x in range(now.width))
+                if os.environ.get("VARNOLIS_ZOOM_DUMP"):
+                    now.save_png(f"{os.environ['VARNOLIS_ZOOM_DUMP']}-zoomed-{ratio}.png")
+                    expected.save_png(f"{os.environ['VARNOLIS_ZOOM_DUMP']}-loaded-{ratio}.png")
+                raise AssertionError(
+                    f"zoomed to {ratio}, the window ({now.width} x {now.height}) has "
+                    f"{differing} pixels other than the one loaded at {ratio} "
+                    f"({expected.width} x {expected.height})")
+            size = browser.script(
+                "var r = document.getElementById('varnolis').getBoundingClientRect();"
+                "return [r.width, r.height];")
+            expect(tuple(size) == CLIENT_SIZE, f"zoomed to {ratio}, the canvas is {size}")
+            print(f"{browser.name}: zoomed to {ratio} while playing: the window loaded at "
+                  f"{ratio}, pixel for pixel, at {size[0]} x {size[1]} CSS pixels")
     finally:
         browser.close()
 
 
 def check_phone(workdir, site):
     """On a phone's screen, narrower than the window, the page scales itself
-    down so that the whole window is seen."""
-    browser = Browser(workdir / "phone")
+    down so that the whole window is seen (Chromium's phone emulation)."""
+    browser = Chromium(workdir / "phone", webgl=WEBGL)
     try:
         browser.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844,
                     deviceScaleFactor=2, mobile=True, screenWidth=390, screenHeight=844)
@@ -366,12 +310,12 @@ def check_phone(workdir, site):
         browser.close()
 
 
-def check_fault_box(workdir, site):
+def check_fault_box(engine, workdir, site):
     """The program built with one fault for the tests (its own site folder,
     varnolis-fault/): "Чисти" raises a run-time error, and the pupil reads
     the same box as on the desktop, read here from the screen; Enter closes
     it, and the page says that the program stopped."""
-    browser = Browser(workdir / "fault")
+    browser = engine(workdir / "fault", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
         app.load(site.origin + "/varnolis-fault/index.html")
@@ -379,16 +323,16 @@ def check_fault_box(workdir, site):
         text = close_error_box(app)
         said = lambda: browser.script("return document.getElementById('message').textContent")
         wait_until(lambda: "Varnolis спря" in said(), "the page to say that the program stopped")
-        print(f"run-time error: the box read {text!r}; closed, the page says {said()!r}")
+        print(f"{browser.name}: run-time error: the box read {text!r}; closed, the page says {said()!r}")
     finally:
         browser.close()
 
 
-def play_single_file(workdir, folder):
+def play_single_file(engine, workdir, folder):
     """The program in one page, opened from the disk as a double click opens
     it: no server, no request beyond the file itself."""
     page = (folder / "varnolis.html").resolve()
-    browser = Browser(workdir / "single")
+    browser = engine(workdir / "single", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site=None)
         app.load(page.as_uri())
@@ -402,28 +346,46 @@ def play_single_file(workdir, folder):
         expect(not errors, f"console errors: {errors}")
         fetched = browser.page_requests()
         expect(fetched == [page.as_uri()], f"the single page fetched {fetched}")
-        print(f"one page from the disk ({page.stat().st_size / 2**20:.1f} MiB): "
+        print(f"{browser.name}: one page from the disk ({page.stat().st_size / 2**20:.1f} MiB): "
               "BMW with the BMW emblem: green; nothing fetched but the page")
     finally:
         browser.close()
 
 
+# Whether the browsers give the page WebGL (--no-webgl).
+WEBGL = True
+
+
 def main():
+    global WEBGL
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True, type=Path, help="the built folder, build/web")
+    parser.add_argument("--engine", choices=sorted(ENGINES), default="chromium",
+                        help="the browser engine (default: chromium)")
+    parser.add_argument("--no-webgl", action="store_true",
+                        help="the browser gives the page no WebGL")
     parser.add_argument("--screenshot", type=Path, help="write the page, as loaded, here (PNG)")
     options = parser.parse_args()
     expect((options.site / "index.html").is_file(), f"no index.html in {options.site}")
+    engine = ENGINES[options.engine]
+    missing = engine.missing()
+    if missing:
+        print(f"skipped: {engine.name} cannot run here: {', '.join(missing)} missing "
+              "(make web installs it)")
+        sys.exit(77)
+    WEBGL = not options.no_webgl
     workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
     try:
         with Site(options.site) as site:
-            play(workdir, site, options.screenshot)
+            play(engine, workdir, site, options.screenshot)
             if not options.screenshot:
-                play_scaled(workdir, site)
-                check_phone(workdir, site)
-                check_fault_box(workdir, site)
+                play_scaled(engine, workdir, site)
+                play_zoomed(engine, workdir, site)
+                if engine is Chromium:
+                    check_phone(workdir, site)
+                check_fault_box(engine, workdir, site)
         if not options.screenshot:
-            play_single_file(workdir, options.site)
+            play_single_file(engine, workdir, options.site)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 
