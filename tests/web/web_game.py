@@ -7,8 +7,10 @@ no console error, no cookie), a right pair, a wrong pair and "Чисти" with
 the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
 ratio 2, whose emblems must be their double-resolution images pixel for
-pixel; and the box of a run-time error of the program built with one fault
-for the tests, read from the screen. With --no-webgl the browser gives the
+pixel; the page zoomed while it runs, pixel for pixel the page loaded at
+the new ratio; in Chromium, the page on a phone and the page embedded in an
+<iframe> of another origin; and the box of a run-time error of the program
+built with one fault for the tests, read from the screen. With --no-webgl the browser gives the
 page no WebGL: the program draws through the canvas's 2D context and needs
 none.
 
@@ -98,10 +100,13 @@ class WebVarnolis(Varnolis):
         self.site = site
         self.touch = touch
 
-    def load(self, url=None):
+    def load(self, url=None, inside=(0, 0)):
         """Opens the page (by default the site's index.html) and waits for
-        the window's first frame: the window's background at its place."""
-        self.browser.open(url or self.site.origin + "/index.html")
+        the window's first frame: the window's background at its place.
+        With url False the page is already open, in a frame whose content
+        starts at inside in the browser's viewport; scripts run in it."""
+        if url is not False:
+            self.browser.open(url or self.site.origin + "/index.html")
         wait_until(lambda: self.browser.script(
             "var c = document.getElementById('varnolis');"
             "return c && !c.hidden && c.width > 0;"), "the canvas", timeout=LOAD_TIMEOUT)
@@ -110,7 +115,7 @@ class WebVarnolis(Varnolis):
             "return [r.left, r.top, r.width, r.height];")
         self.canvas = rect
         expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
-        self.origin = (rect[0], rect[1])
+        self.origin = (inside[0] + rect[0], inside[1] + rect[1])
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
         wait_until(background, "the window's first frame", timeout=LOAD_TIMEOUT)
 
@@ -287,6 +292,84 @@ def play_zoomed(engine, workdir, site):
         browser.close()
 
 
+# A school's page that embeds the program from another origin.
+HOST_PAGE = """<!DOCTYPE html>
+<html lang="bg">
+<head><meta charset="utf-8"><title>Училищен сайт</title><link rel="icon" href="data:,"></head>
+<body style="margin: 20px">
+<h1 style="font: 16px sans-serif">Урок: марки коли</h1>
+<iframe src="{url}" title="Varnolis" width="640" height="500"
+        style="border: 3px solid #888"></iframe>
+</body>
+</html>
+"""
+
+
+def play_embedded(workdir, site):
+    """Embedded in an <iframe> of a page from another origin, as a teacher
+    puts it into the school's site: the program loads, a click on its
+    window gives it the keyboard (the brand is then picked with the keys),
+    a right pair turns green, and nothing asks for a permission: no
+    permission query, prompt or console error on either page."""
+    folder = workdir / "school"
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "index.html").write_text(HOST_PAGE.format(url=site.origin + "/index.html"))
+    with Site(folder) as school:
+        expect(school.origin != site.origin, "the school's page needs an origin of its own")
+        browser = Chromium(workdir / "embedded", webgl=WEBGL)
+        try:
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=PERMISSION_HOOK)
+            browser.open(school.origin + "/index.html")
+            inside = browser.script(
+                "var f = document.querySelector('iframe'), r = f.getBoundingClientRect();"
+                "return [r.left + f.clientLeft, r.top + f.clientTop];")
+            browser.driver.switch_to.frame(browser.driver.find_element("tag name", "iframe"))
+            app = WebVarnolis(browser, site)
+            app.load(url=False, inside=tuple(inside))
+            start = app.screenshot()
+            app.click(*BACKGROUND_PIXEL)
+            focused = browser.script("return document.activeElement &&"
+                                     " document.activeElement.id === 'varnolis';")
+            expect(focused, "a click on the embedded window did not give it the keyboard")
+            app.pick_brand(list(SORTED_BRANDS), "BMW")
+            app.click_emblem(EMBLEM_OF["BMW"].index)
+            app.press_check()
+            app.wait_framed_colour(CORRECT, "green")
+            app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
+            asked = browser.script("return window.varnolisPermissionRequests;")
+            browser.driver.switch_to.default_content()
+            asked += browser.script("return window.varnolisPermissionRequests;")
+            expect(not asked, f"the pages asked for permissions: {asked}")
+            errors = browser.errors()
+            expect(not errors, f"console errors: {errors}")
+            print(f"{browser.name}: embedded in a page of {school.origin}: a click gives the "
+                  "window the keyboard; BMW with the BMW emblem: green; no permission asked")
+        finally:
+            browser.close()
+
+
+# Counts what a page asks the browser's permission for.
+PERMISSION_HOOK = """
+window.varnolisPermissionRequests = [];
+(function () {
+  function watch(owner, name) {
+    if (!owner || !owner[name]) return;
+    var original = owner[name];
+    owner[name] = function () {
+      window.varnolisPermissionRequests.push(name);
+      return original.apply(this, arguments);
+    };
+  }
+  if (navigator.permissions) watch(navigator.permissions, "query");
+  watch(window.Notification, "requestPermission");
+  if (navigator.geolocation) watch(navigator.geolocation, "getCurrentPosition");
+  if (navigator.mediaDevices) watch(navigator.mediaDevices, "getUserMedia");
+  if (navigator.clipboard) watch(navigator.clipboard, "read");
+  if (navigator.clipboard) watch(navigator.clipboard, "readText");
+})();
+"""
+
+
 def check_phone(workdir, site):
     """On a phone's screen, narrower than the window, the page scales itself
     down so that the whole window is seen (Chromium's phone emulation)."""
@@ -383,6 +466,7 @@ def main():
                 play_zoomed(engine, workdir, site)
                 if engine is Chromium:
                     check_phone(workdir, site)
+                    play_embedded(workdir, site)
                 check_fault_box(engine, workdir, site)
         if not options.screenshot:
             play_single_file(engine, workdir, options.site)
