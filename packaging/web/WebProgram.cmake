@@ -49,8 +49,13 @@ function(varnolis_web_program target)
         set(site ${CMAKE_BINARY_DIR}/${target})
     endif()
     set(web_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    # The end of the program where the event loop never returns.
-    target_sources(${target} PRIVATE ${web_dir}/EndOfProgram.cpp)
+    # The end of the program where the event loop never returns, and what a
+    # screen reader reads of its windows in the page.
+    target_sources(${target} PRIVATE ${web_dir}/EndOfProgram.cpp ${web_dir}/DomAccessibility.cpp
+                                     ${web_dir}/DomAccessibility.h)
+    # (The mirror turns Qt's accessibility on through Qt Gui's platform
+    # interface, which is private API: the Qt it builds with is fixed.)
+    target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
     set_target_properties(${target} PROPERTIES SUFFIX .js OUTPUT_NAME varnolis
                                                RUNTIME_OUTPUT_DIRECTORY ${site})
 

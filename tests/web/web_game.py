@@ -31,11 +31,12 @@ from urllib.parse import urlsplit
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
+from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
 from screen_text import close_error_box  # noqa: E402
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, CORRECT,  # noqa: E402
-                        EMBLEM_OF, SORTED_BRANDS, TITLE, Image, Varnolis,
-                        decoded_jpeg, expect, run, wait_until)
+from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
+                        CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
+                        Image, Varnolis, decoded_jpeg, emblem_name, expect, run, wait_until)
 
 SOURCE = Path(__file__).resolve().parents[2]
 EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
@@ -348,6 +349,126 @@ def play_embedded(workdir, site):
             browser.close()
 
 
+# Collects, in order, the text of everything added to the element (the
+# mirror's live region): what a screen reader is given to say.
+LIVE_WATCH = """function () {
+  var said = window.varnolisSaid = [];
+  new MutationObserver(function (changes) {
+    changes.forEach(function (change) {
+      change.addedNodes.forEach(function (node) { said.push(node.textContent); });
+    });
+  }).observe(this, { childList: true });
+}"""
+
+
+def window_tree(browser, brands):
+    """The accessibility tree once it shows the window with the brand list
+    holding brands; else None."""
+    tree = AccessibilityTree(browser)
+    lists = tree.find("listbox", "Марки коли")
+    if len(lists) != 1:
+        return None
+    options = [node for node in lists[0].children if node.role == "option"]
+    return tree if [node.name for node in options] == brands else None
+
+
+def check_accessibility(workdir, site):
+    """What a screen reader reads of the page (Chromium's accessibility
+    tree): the window's controls with the names, roles and states of the
+    desktop, as the canvas's content, nothing that tells which emblem
+    is which brand's; the keyboard focus followed; the verdict said once
+    per check through a polite live region; and a right and a wrong pair
+    played by activating nodes of the tree, as a screen reader does."""
+    browser = Chromium(workdir / "accessibility", webgl=WEBGL)
+    try:
+        app = WebVarnolis(browser, site)
+        app.load()
+        brands = list(SORTED_BRANDS)
+        tree = wait_until(lambda: window_tree(browser, brands), "the window in the tree")
+        application = tree.one("application", " ".join(TITLE.split()))
+        mirrored = list(application.descendants())
+        listbox = tree.one("listbox", "Марки коли")
+        expect(listbox in mirrored, "the brand list is not the canvas's")
+        selected = [node for node in listbox.children if node.properties.get("selected")]
+        expect(not selected, f"selected at start: {selected}")
+        for role, name in (("button", "Провери"), ("button", "Чисти"),
+                           ("textbox", "Условие на задачата"),
+                           ("status", "Избрана емблема и оценка")):
+            expect(tree.one(role, name) in mirrored, f"{role} {name!r} is not the canvas's")
+        statement = tree.one("textbox", "Условие на задачата").text()
+        expect(statement.startswith("Да се състави проект"), f"the statement reads {statement!r}")
+        heading = [node for node in mirrored if node.role == "StaticText"
+                   and node.name == "География - марка коли, емблеми"]
+        expect(heading, "no heading in the tree")
+        images = tree.find("image")
+        expect(sorted(node.name for node in images) == sorted(emblem_name(e) for e in EMBLEMS),
+               f"the emblems are named {[node.name for node in images]}")
+        for node in mirrored:
+            if node.role in ("option", "StaticText", "InlineTextBox", "textbox"):
+                continue
+            told = f"{node.name} {node.description}".casefold()
+            leaked = [brand for brand in SORTED_BRANDS if brand.casefold() in told]
+            expect(not leaked, f"{node} tells of {leaked}")
+        print(f"{browser.name}: accessibility tree: {len(mirrored)} nodes under the canvas: "
+              f"the brand list of {len(brands)}, the buttons, 26 emblems named by place, "
+              "the statement, the heading, the framed box; no brand named outside the list")
+
+        live = [node for node in mirrored if node.properties.get("live") == "polite"]
+        expect(len(live) == 1, f"{len(live)} polite live regions in the window")
+        region = browser.cdp("DOM.resolveNode", backendNodeId=live[0].dom_node)["object"]
+        browser.cdp("Runtime.callFunctionOn", objectId=region["objectId"],
+                    functionDeclaration=LIVE_WATCH)
+        said = lambda: browser.script("return window.varnolisSaid;")
+        framed = lambda: AccessibilityTree(browser).one("status", "Избрана емблема и оценка")
+
+        for brand, emblem, colour, verdict in (("BMW", "BMW", CORRECT, "вярно"),
+                                               ("Audi", "Bugatti", WRONG, "грешно")):
+            activate(browser, AccessibilityTree(browser).one("option", brand))
+            wait_until(lambda: AccessibilityTree(browser).one("option", brand)
+                       .properties.get("selected"), f"{brand} selected")
+            name = emblem_name(EMBLEM_OF[emblem])
+            activate(browser, AccessibilityTree(browser).one("image", name))
+            wait_until(lambda: framed().description == name, f"the framed box to tell {name}")
+            activate(browser, AccessibilityTree(browser).one("button", "Провери"))
+            app.wait_framed_colour(colour, verdict)
+            wait_until(lambda: framed().description == verdict, f"the framed box to tell {verdict}")
+            wait_until(lambda: said()[-1:] == [verdict], f"{verdict!r} said")
+            print(f"{browser.name}: activated {brand}, {name} (the {emblem} emblem) and Провери: "
+                  f"{verdict}; said: {said()}")
+        brands.remove("BMW")
+        tree = wait_until(lambda: window_tree(browser, brands), "BMW out of the list")
+        expect(not tree.find("image", emblem_name(EMBLEM_OF["BMW"])),
+               "the matched emblem is still in the tree")
+        verdicts = [text for text in said() if text in ("вярно", "грешно")]
+        expect(verdicts == ["вярно", "грешно"], f"the verdicts said: {verdicts}")
+
+        # The keyboard focus, followed: the canvas keeps it and names the
+        # node of the control in focus.
+        def focused():
+            tree = AccessibilityTree(browser)
+            canvas = tree.one("application", application.name)
+            active = canvas.properties.get("activedescendant") or [None]
+            return tree.by_dom_node(active[0])
+
+        app.click(*BRAND_LIST_CLICK)
+        wait_until(lambda: focused() is not None and focused().role == "option"
+                   and focused().properties.get("selected"), "the selected brand in focus")
+        in_list = focused()
+        app.keys("Down")
+        wait_until(lambda: focused().role == "option" and focused().name != in_list.name,
+                   "the next brand in focus")
+        app.keys("Tab")
+        wait_until(lambda: focused().role != "option", "the focus out of the list")
+        out_of_list = focused()
+        keyboard = browser.script("return document.activeElement.id")
+        expect(keyboard == "varnolis", f"the keyboard went to {keyboard!r}, not to the canvas")
+        print(f"{browser.name}: focus followed: {in_list}, then Down, then Tab: {out_of_list}")
+        errors = browser.errors()
+        expect(not errors, f"console errors: {errors}")
+    finally:
+        browser.close()
+
+
 # Counts what a page asks the browser's permission for.
 PERMISSION_HOOK = """
 window.varnolisPermissionRequests = [];
@@ -465,6 +586,7 @@ def main():
                 play_scaled(engine, workdir, site)
                 play_zoomed(engine, workdir, site)
                 if engine is Chromium:
+                    check_accessibility(workdir, site)
                     check_phone(workdir, site)
                     play_embedded(workdir, site)
                 check_fault_box(engine, workdir, site)

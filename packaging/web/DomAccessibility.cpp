@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DomAccessibility.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTextInterface>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSet>
+#include <QtGui/private/qguiapplication_p.h>
+#include <algorithm>
+#include <emscripten/bind.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <utility>
+
+namespace {
+
+DomAccessibility* instance = nullptr;
+
+// How an object of each role of Qt's shows in the page: its ARIA role (none
+// for an element that only holds others) and whether the objects it holds
+// are mirrored too. A control is one element: a list holds its entries,
+// and what a button, a picture or a text box is made of is no object of
+// its own to a screen reader. Roles missing here hold others, without a
+// role of their own.
+struct PageRole {
+    QAccessible::Role role;
+    const char* aria;
+    bool holdsObjects;
+};
+
+constexpr PageRole PageRoles[] = {
+    {QAccessible::Window, "", true},
+    {QAccessible::Client, "", true},
+    {QAccessible::Pane, "", true},
+    {QAccessible::Grouping, "group", true},
+    {QAccessible::Dialog, "dialog", true},
+    {QAccessible::AlertMessage, "alertdialog", true},
+    {QAccessible::List, "listbox", true},
+    {QAccessible::ListItem, "option", false},
+    {QAccessible::PushButton, "button", false},
+    {QAccessible::Graphic, "img", false},
+    {QAccessible::StatusBar, "status", false},
+    {QAccessible::StaticText, "", false},
+    {QAccessible::EditableText, "textbox", false},
+};
+
+const PageRole& PageRoleOf(QAccessible::Role role) {
+    static constexpr PageRole other{QAccessible::NoRole, "", true};
+    for (const PageRole& page : PageRoles) {
+        if (page.role == role) {
+            return page;
+        }
+    }
+    return other;
+}
+
+// What is not mirrored: what the program only announces (the live region
+// says it), and the scroll bars, which a screen reader user never needs.
+// Hidden controls are not either, but the entries of a list are, all of
+// them, also those scrolled out of sight.
+bool Mirrored(QAccessibleInterface* object) {
+    if (object == nullptr || !object->isValid()) {
+        return false;
+    }
+    const QAccessible::Role role = object->role();
+    if (role == QAccessible::Notification || role == QAccessible::ScrollBar) {
+        return false;
+    }
+    return role == QAccessible::ListItem || !object->state().invisible;
+}
+
+QList<QAccessibleInterface*> MirroredChildren(QAccessibleInterface* object) {
+    QList<QAccessibleInterface*> children;
+    const int count = object->childCount();
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface* child = object->child(i);
+        if (Mirrored(child)) {
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string TextOf(QAccessibleInterface* object) {
+    if (QAccessibleTextInterface* text = object->textInterface()) {
+        return Utf8(text->text(0, text->characterCount()));
+    }
+    return Utf8(object->text(QAccessible::Value));
+}
+
+std::string ElementId(QAccessible::Id id) {
+    return "varnolis-accessible-" + std::to_string(id);
+}
+
+emscripten::val NewElement(const emscripten::val& near) {
+    return near["ownerDocument"].call<emscripten::val>("createElement", std::string("div"));
+}
+
+const char* TrueOrFalse(bool value) {
+    return value ? "true" : "false";
+}
+
+void StartDomAccessibility() {
+    // Qt's platform, and with it its accessibility, is up once the
+    // application is: so the mirror starts from the event loop.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { DomAccessibility::Start(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartDomAccessibility)
+
+EMSCRIPTEN_BINDINGS(varnolis_accessibility) {
+    emscripten::function("varnolisAccessibleClick", &DomAccessibility::OnMirrorClick);
+}
+
+void DomAccessibility::Start() {
+    if (instance != nullptr ||
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    const emscripten::val containers = emscripten::val::module_property("qtContainerElements");
+    if (containers.isUndefined() || containers.isNull() || containers["length"].as<int>() < 1) {
+        return;
+    }
+    // Qt tells of changes only while its platform's accessibility is on,
+    // which on other systems a screen reader turns on. The web platform
+    // has none of its own: Qt's plain one, turned on here for good.
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility* accessibility = platform ? platform->accessibility() : nullptr;
+    if (accessibility == nullptr) {
+        return;
+    }
+    instance = new DomAccessibility(containers[0]);
+    QAccessible::installUpdateHandler(&DomAccessibility::OnAccessibilityEvent);
+    accessibility->setActive(true);
+    instance->Synchronize();
+}
+
+DomAccessibility::DomAccessibility(emscripten::val canvas)
+    : QObject(QCoreApplication::instance()), m_canvas(std::move(canvas)),
+      m_windows(NewElement(m_canvas)),
+      m_live(NewElement(m_canvas)), m_windowsMirror{m_windows, {}, {}, {}} {
+    // The canvas's own content, which the browser never draws and gives
+    // screen readers in its place. Qt makes the canvas editable (to get
+    // clipboard events); the mirror is not.
+    emscripten::val root = NewElement(m_canvas);
+    root.call<void>("setAttribute", std::string("contenteditable"), std::string("false"));
+    m_live.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    root.call<void>("appendChild", m_windows);
+    root.call<void>("appendChild", m_live);
+    m_canvas.call<void>("appendChild", root);
+    root.call<void>("addEventListener", std::string("click"),
+                    emscripten::val::module_property("varnolisAccessibleClick"));
+
+    m_synchronize.setSingleShot(true);
+    m_synchronize.setInterval(0);
+    connect(&m_synchronize, &QTimer::timeout, this, [this] { Synchronize(); });
+}
+
+DomAccessibility::~DomAccessibility() {
+    QAccessible::installUpdateHandler(nullptr);
+    instance = nullptr;
+}
+
+void DomAccessibility::OnAccessibilityEvent(QAccessibleEvent* event) {
+    if (instance != nullptr) {
+        instance->Take(event);
+    }
+}
+
+void DomAccessibility::Take(QAccessibleEvent* event) {
+    // What the program announces shows for a moment only, named with the
+    // news: it is said at once, and never mirrored.
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* object = event->accessibleInterface();
+        if (object != nullptr && object->role() == QAccessible::Notification) {
+            Announce(object->text(QAccessible::Name));
+            return;
+        }
+    }
+    switch (event->type()) {
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectReorder:
+    case QAccessible::ParentChanged:
+    case QAccessible::TableModelChanged:
+        m_structureChanged = true;
+        break;
+    default:
+        if (QAccessibleInterface* object = event->accessibleInterface()) {
+            m_changed.insert(QAccessible::uniqueId(object));
+        }
+        break;
+    }
+    // Qt tells of changes while it makes them (a widget half built, a list
+    // half emptied): the mirror reads the objects once the program is idle.
+    if (!m_synchronize.isActive()) {
+        m_synchronize.start();
+    }
+}
+
+void DomAccessibility::Announce(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    // A new element each time, the last one's place taken: a live region
+    // speaks what is added to it, so the same verdict twice is said twice.
+    emscripten::val news = NewElement(m_live);
+    news.set("textContent", Utf8(text));
+    m_live.call<void>("replaceChildren", news);
+}
+
+void DomAccessibility::OnMirrorClick(emscripten::val event) {
+    if (instance == nullptr) {
+        return;
+    }
+    const emscripten::val target = event["target"];
+    if (target.isNull() || target.isUndefined() || target["closest"].isUndefined()) {
+        return;
+    }
+    const emscripten::val element =
+        target.call<emscripten::val>("closest", std::string("[data-accessible]"));
+    if (element.isNull()) {
+        return;
+    }
+    bool valid = false;
+    const QAccessible::Id id =
+        QString::fromStdString(element["dataset"]["accessible"].as<std::string>()).toUInt(&valid);
+    if (valid) {
+        // Acted on from the program's event loop, as any input is.
+        QMetaObject::invokeMethod(
+            instance, [id] { instance->Act(id); }, Qt::QueuedConnection);
+    }
+}
+
+void DomAccessibility::Act(QAccessible::Id id) {
+    QAccessibleInterface* object = QAccessible::accessibleInterface(id);
+    if (object == nullptr || !object->isValid()) {
+        return;
+    }
+    QAccessibleActionInterface* actions = object->actionInterface();
+    if (actions == nullptr) {
+        return;
+    }
+    const QStringList names = actions->actionNames();
+    // An entry is selected, as a screen reader selects one on the desktop;
+    // activating the selected entry again leaves it selected.
+    if (object->role() == QAccessible::ListItem) {
+        if (!object->state().selected &&
+            names.contains(QAccessibleActionInterface::toggleAction())) {
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        return;
+    }
+    if (names.contains(QAccessibleActionInterface::pressAction())) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+}
+
+void DomAccessibility::Synchronize() {
+    const QSet<QAccessible::Id> changed = std::exchange(m_changed, {});
+    if (!std::exchange(m_structureChanged, false)) {
+        for (QAccessible::Id id : changed) {
+            QAccessibleInterface* object = QAccessible::accessibleInterface(id);
+            if (object != nullptr && object->isValid() && m_mirrors.contains(id)) {
+                Synchronize(object, false);
+            }
+        }
+        SynchronizeFocus();
+        return;
+    }
+    QAccessibleInterface* application =
+        QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    if (application == nullptr) {
+        return;
+    }
+    m_seen.clear();
+    SynchronizeChildren(m_windowsMirror, MirroredChildren(application));
+
+    const QSet<QAccessible::Id> seen(m_seen.cbegin(), m_seen.cend());
+    for (auto it = m_mirrors.begin(); it != m_mirrors.end();) {
+        if (seen.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second.element.call<void>("remove");
+        it = m_mirrors.erase(it);
+    }
+    SynchronizeFocus();
+}
+
+QAccessible::Id DomAccessibility::Synchronize(QAccessibleInterface* object, bool withChildren) {
+    const QAccessible::Id id = QAccessible::uniqueId(object);
+    m_seen.append(id);
+    const QAccessible::Role role = object->role();
+    const PageRole& page = PageRoleOf(role);
+    // An entry's state costs Qt its place on the screen, and only its
+    // selection counts here (a list that is off is off as a whole).
+    const bool entry = role == QAccessible::ListItem;
+    const QAccessible::State state = entry ? QAccessible::State() : object->state();
+
+    std::map<std::string, std::string> attributes;
+    std::string text;
+    if (*page.aria != '\0') {
+        attributes["role"] = page.aria;
+    }
+    const QString name = object->text(QAccessible::Name);
+    if (role == QAccessible::StaticText) {
+        text = Utf8(name);
+    } else if (!name.isEmpty() && *page.aria != '\0') {
+        // (An element without a role takes no name: the window's is the
+        // canvas's.)
+        attributes["aria-label"] = Utf8(name);
+    }
+    const QString description = object->text(QAccessible::Description);
+    if (!description.isEmpty()) {
+        attributes["aria-description"] = Utf8(description);
+    }
+    switch (role) {
+    case QAccessible::EditableText:
+        text = TextOf(object);
+        attributes["aria-multiline"] = TrueOrFalse(state.multiLine);
+        attributes["aria-readonly"] = TrueOrFalse(state.readOnly);
+        break;
+    case QAccessible::ListItem: {
+        QAccessibleTableCellInterface* cell = object->tableCellInterface();
+        attributes["aria-selected"] =
+            TrueOrFalse(cell != nullptr ? cell->isSelected() : object->state().selected);
+        break;
+    }
+    case QAccessible::StatusBar:
+        // Its news is said once, through the live region.
+        attributes["aria-live"] = "off";
+        break;
+    default:
+        break;
+    }
+    if (state.disabled) {
+        attributes["aria-disabled"] = "true";
+    }
+
+    Mirror& mirror = MirrorOf(id);
+    for (const auto& [attribute, value] : mirror.attributes) {
+        if (!attributes.contains(attribute)) {
+            mirror.element.call<void>("removeAttribute", attribute);
+        }
+    }
+    for (const auto& [attribute, value] : attributes) {
+        const auto last = mirror.attributes.find(attribute);
+        if (last == mirror.attributes.end() || last->second != value) {
+            mirror.element.call<void>("setAttribute", attribute, value);
+        }
+    }
+    mirror.attributes = std::move(attributes);
+    if (text != mirror.text) {
+        mirror.element.set("textContent", text);
+        mirror.text = std::move(text);
+    }
+
+    if (page.holdsObjects && withChildren) {
+        SynchronizeChildren(mirror, MirroredChildren(object));
+    }
+    return id;
+}
+
+void DomAccessibility::SynchronizeChildren(Mirror& parent,
+                                           const QList<QAccessibleInterface*>& children) {
+    std::vector<QAccessible::Id> ids;
+    ids.reserve(children.size());
+    for (QAccessibleInterface* child : children) {
+        ids.push_back(Synchronize(child, true));
+    }
+    if (ids != parent.children) {
+        // What left goes at once, also where only this object was read
+        // again; what it held, at the next reading of the whole.
+        for (QAccessible::Id gone : parent.children) {
+            if (std::find(ids.cbegin(), ids.cend(), gone) != ids.cend()) {
+                continue;
+            }
+            if (const auto it = m_mirrors.find(gone); it != m_mirrors.end()) {
+                it->second.element.call<void>("remove");
+                m_mirrors.erase(it);
+            }
+        }
+        // Appending an element that is already there moves it to the end.
+        for (QAccessible::Id id : ids) {
+            parent.element.call<void>("appendChild", MirrorOf(id).element);
+        }
+        parent.children = std::move(ids);
+    }
+}
+
+void DomAccessibility::SynchronizeFocus() {
+    // The object in focus: the deepest one Qt names, or the nearest of its
+    // parents that has an element.
+    QAccessibleInterface* focus =
+        QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    for (QAccessibleInterface* deeper = focus ? focus->focusChild() : nullptr;
+         deeper != nullptr && deeper != focus; deeper = deeper->focusChild()) {
+        focus = deeper;
+    }
+    std::string active;
+    for (; focus != nullptr; focus = focus->parent()) {
+        const QAccessible::Id id = QAccessible::uniqueId(focus);
+        if (m_mirrors.contains(id)) {
+            active = ElementId(id);
+            break;
+        }
+    }
+    if (active == m_activeDescendant) {
+        return;
+    }
+    if (active.empty()) {
+        m_canvas.call<void>("removeAttribute", std::string("aria-activedescendant"));
+    } else {
+        m_canvas.call<void>("setAttribute", std::string("aria-activedescendant"), active);
+    }
+    m_activeDescendant = std::move(active);
+}
+
+DomAccessibility::Mirror& DomAccessibility::MirrorOf(QAccessible::Id id) {
+    auto it = m_mirrors.find(id);
+    if (it == m_mirrors.end()) {
+        emscripten::val element = NewElement(m_canvas);
+        element.set("id", ElementId(id));
+        element.call<void>("setAttribute", std::string("data-accessible"), std::to_string(id));
+        it = m_mirrors.emplace(id, Mirror{std::move(element), {}, {}, {}}).first;
+    }
+    return it->second;
+}
