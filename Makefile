@@ -110,7 +110,8 @@ $(CROSS_TARGETS:=-zip): %-zip: %
 # Xvfb, the page in Chromium, Firefox and WebKit, with real input events.
 CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe \
 	--fault-program build/windows/varnolis-fault.exe
-CROSS_GAME_web := tests/web/web_game.py --site build/web
+CROSS_GAME_web := tests/web/web_game.py --site build/web/varnolis \
+	--fault-site build/web/varnolis-fault
 
 windows-test: windows
 	/usr/bin/python3 $(CROSS_GAME_windows)
@@ -138,7 +139,7 @@ web-screenshot: web
 web-bench: web
 	cmake --preset run
 	cmake --build --preset run --target varnolis
-	/usr/bin/python3 bench/web-benchmarks --site build/web --desktop build/run/app/varnolis \
+	/usr/bin/python3 bench/web-benchmarks --site build/web/varnolis --desktop build/run/app/varnolis \
 		--update docs/benchmarks.md
 
 prune-cache:

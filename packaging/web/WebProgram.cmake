@@ -44,10 +44,10 @@ add_custom_command(
 add_custom_target(varnolis-page-facts DEPENDS ${VARNOLIS_PAGE_FACTS})
 
 function(varnolis_web_program target)
-    set(site ${CMAKE_BINARY_DIR})
-    if(NOT target STREQUAL "varnolis")
-        set(site ${CMAKE_BINARY_DIR}/${target})
-    endif()
+    # The site: a folder named after the target with what a web server needs
+    # and nothing else; beside it, out of the server's way, the same page in
+    # one file (TARGET.html) and the names of the program's functions.
+    set(site ${CMAKE_BINARY_DIR}/${target})
     set(web_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     # The end of the program where the event loop never returns, and what a
     # screen reader reads of its windows in the page.
@@ -112,9 +112,13 @@ function(varnolis_web_program target)
         "SHELL:-s INITIAL_MEMORY=50MB"
         # Stops with a message rather than going on in a broken state.
         "SHELL:-s ABORTING_MALLOC=1"
-        # The names of the functions beside it (TARGET.js.symbols), for the
-        # size profile of make web-bench; the page never loads them.
+        # The names of the functions (TARGET.js.symbols, moved out of the
+        # site), for the size profile of make web-bench.
         --emit-symbol-map)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E rename ${site}/varnolis.js.symbols
+                ${CMAKE_BINARY_DIR}/${target}.js.symbols
+        VERBATIM)
 
     # Beside the program: Qt's loader, the window icon as the page's icon,
     # and the page, written once the program is linked (it shows how much of
@@ -134,12 +138,30 @@ function(varnolis_web_program target)
         VERBATIM)
     # The same page with everything inline: one file that opens with a
     # double click, from a USB stick or an e-mail attachment.
-    set(single ${site}/varnolis.html)
+    set(single ${CMAKE_BINARY_DIR}/${target}.html)
     add_custom_command(
         OUTPUT ${single}
         COMMAND ${VARNOLIS_PYTHON} ${web_dir}/single-file ${site} ${single}
         DEPENDS ${page} ${web_dir}/single-file ${site}/qtloader.js
         COMMENT "Writing ${single}, the program in one page"
         VERBATIM)
-    add_custom_target(${target}-page ALL DEPENDS ${page} ${single})
+
+    # Beside each file worth it, the same compressed with brotli and gzip
+    # (FILE.br, FILE.gz), which a server sends as they are to a browser that
+    # takes them, rather than compressing them anew for every pupil; and the
+    # settings that make Apache do so.
+    find_program(VARNOLIS_BROTLI brotli PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+    set(compressed)
+    foreach(file index.html qtloader.js varnolis.js varnolis.wasm)
+        list(APPEND compressed ${site}/${file}.br ${site}/${file}.gz)
+    endforeach()
+    add_custom_command(
+        OUTPUT ${compressed}
+        COMMAND ${VARNOLIS_PYTHON} ${web_dir}/precompress ${VARNOLIS_BROTLI} ${site}/index.html
+                ${site}/qtloader.js ${site}/varnolis.js ${site}/varnolis.wasm
+        DEPENDS ${page} ${site}/qtloader.js ${web_dir}/precompress
+        COMMENT "Compressing the site's files with brotli and gzip"
+        VERBATIM)
+    configure_file(${web_dir}/htaccess ${site}/.htaccess COPYONLY)
+    add_custom_target(${target}-page ALL DEPENDS ${page} ${single} ${compressed})
 endfunction()

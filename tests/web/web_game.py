@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program for the browser (build/web) in one of the three engines a
-school has (Chromium, Firefox, WebKit: tests/web/browsers.py), served from
-127.0.0.1 and played with real input: the page (its title, its one origin,
+"""The program for the browser (its site folder, build/web/varnolis) in one
+of the three engines a school has (Chromium, Firefox, WebKit:
+tests/web/browsers.py), served from 127.0.0.1 with its precompressed files
+and played with real input: the page (its title, its one origin,
 no console error, no cookie), a right pair, a wrong pair and "Чисти" with
 the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
@@ -47,14 +48,21 @@ LOAD_TIMEOUT = 180.0
 
 
 class Site:
-    """build/web served on 127.0.0.1 by a port of its own, as any static web
-    server serves it: .wasm as application/wasm, nothing else special.
-    Remembers every path asked for. A script given as inject runs first in
-    the served index.html (the benchmarks' timing hooks, in every engine
+    """A site folder served on 127.0.0.1 by a port of its own, as a web
+    server set up as the teacher's read-me says serves it: .wasm as
+    application/wasm, and a file's precompressed copy beside it (FILE.br,
+    FILE.gz) where the browser takes its encoding, with the encoding named.
+    Remembers every path asked for, and what was sent for each: the
+    encoding and the bytes. A script given as inject runs first in the
+    served index.html (the benchmarks' timing hooks, in every engine
     alike)."""
 
+    ENCODINGS = {"br": ".br", "gzip": ".gz"}
+
     def __init__(self, folder, inject=None):
+        self.folder = Path(folder)
         self.requests = []
+        self.sent = {}
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -64,16 +72,34 @@ class Site:
             def log_message(self, *args):
                 site.requests.append(self.path)
 
-            def do_GET(self):
-                if inject is None or urlsplit(self.path).path != "/index.html":
-                    return super().do_GET()
-                page = (Path(self.directory) / "index.html").read_bytes().replace(
-                    b"<head>", b"<head><script>" + inject.encode() + b"</script>", 1)
+            def send(self, body, kind, encoding=None):
                 self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(page)))
+                self.send_header("Content-Type", kind)
+                if encoding:
+                    self.send_header("Content-Encoding", encoding)
+                    self.send_header("Vary", "Accept-Encoding")
+                self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
-                self.wfile.write(page)
+                self.wfile.write(body)
+                site.sent[urlsplit(self.path).path] = (encoding, len(body))
+
+            def do_GET(self):
+                path = urlsplit(self.path).path
+                file = Path(self.translate_path(self.path))
+                if inject is not None and path == "/index.html":
+                    page = file.read_bytes().replace(
+                        b"<head>", b"<head><script>" + inject.encode() + b"</script>", 1)
+                    return self.send(page, "text/html; charset=utf-8")
+                accepted = {part.split(";")[0].strip()
+                            for part in self.headers.get("Accept-Encoding", "").split(",")}
+                for encoding, suffix in Site.ENCODINGS.items():
+                    packed = file.with_name(file.name + suffix)
+                    if encoding in accepted and file.is_file() and packed.is_file():
+                        return self.send(packed.read_bytes(), self.guess_type(str(file)),
+                                         encoding)
+                if file.is_file():
+                    site.sent[path] = (None, file.stat().st_size)
+                return super().do_GET()
 
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
@@ -164,8 +190,17 @@ def check_page(browser, site):
                if f"{urlsplit(url).scheme}://{urlsplit(url).netloc}" != site.origin]
     expect(not foreign, f"requests to other origins: {foreign}")
     expect(not browser.cookies(), "the page set cookies")
+    # The program's files come compressed, as they lie beside it.
+    encodings = []
+    for name in ("index.html", "qtloader.js", "varnolis.js", "varnolis.wasm"):
+        encoding, sent = site.sent.get("/" + name, (None, None))
+        expect(encoding is not None, f"{name} was sent uncompressed ({sent} bytes)")
+        packed = site.folder / (name + Site.ENCODINGS[encoding])
+        expect(sent == packed.stat().st_size,
+               f"{name}: {sent} bytes sent, {packed.name} has {packed.stat().st_size}")
+        encodings.append(encoding)
     print(f"{browser.name}: page: title is the caption, {len(requests)} requests, all to its own origin, "
-          "no console error, no cookie")
+          f"no console error, no cookie; the program's files sent as {'/'.join(set(encodings))}")
 
 
 def play(engine, workdir, site, screenshot_path):
@@ -516,13 +551,13 @@ def check_phone(workdir, site):
 
 def check_fault_box(engine, workdir, site):
     """The program built with one fault for the tests (its own site folder,
-    varnolis-fault/): "Чисти" raises a run-time error, and the pupil reads
+    build/web/varnolis-fault): "Чисти" raises a run-time error, and the pupil reads
     the same box as on the desktop, read here from the screen; Enter closes
     it, and the page says that the program stopped."""
     browser = engine(workdir / "fault", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
-        app.load(site.origin + "/varnolis-fault/index.html")
+        app.load(site.origin + "/index.html")
         app.press_clear()
         text = close_error_box(app)
         said = lambda: browser.script("return document.getElementById('message').textContent")
@@ -533,9 +568,10 @@ def check_fault_box(engine, workdir, site):
 
 
 def play_single_file(engine, workdir, folder):
-    """The program in one page, opened from the disk as a double click opens
-    it: no server, no request beyond the file itself."""
-    page = (folder / "varnolis.html").resolve()
+    """The program in one page (beside the site folder, named after it),
+    opened from the disk as a double click opens it: no server, no request
+    beyond the file itself."""
+    page = folder.with_suffix(".html").resolve()
     browser = engine(workdir / "single", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site=None)
@@ -563,7 +599,10 @@ WEBGL = True
 def main():
     global WEBGL
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--site", required=True, type=Path, help="the built folder, build/web")
+    parser.add_argument("--site", required=True, type=Path,
+                        help="the site folder, build/web/varnolis")
+    parser.add_argument("--fault-site", required=True, type=Path,
+                        help="the site of the program with a fault, build/web/varnolis-fault")
     parser.add_argument("--engine", choices=sorted(ENGINES), default="chromium",
                         help="the browser engine (default: chromium)")
     parser.add_argument("--no-webgl", action="store_true",
@@ -589,7 +628,8 @@ def main():
                     check_accessibility(workdir, site)
                     check_phone(workdir, site)
                     play_embedded(workdir, site)
-                check_fault_box(engine, workdir, site)
+                with Site(options.fault_site) as fault_site:
+                    check_fault_box(engine, workdir, fault_site)
         if not options.screenshot:
             play_single_file(engine, workdir, options.site)
     finally:
