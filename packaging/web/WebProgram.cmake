@@ -163,5 +163,25 @@ function(varnolis_web_program target)
         COMMENT "Compressing the site's files with brotli and gzip"
         VERBATIM)
     configure_file(${web_dir}/htaccess ${site}/.htaccess COPYONLY)
-    add_custom_target(${target}-page ALL DEPENDS ${page} ${single} ${compressed})
+
+    # Installable as an app (the manifest, and the icon at the sizes phones,
+    # tablets and Chromebooks ask for), and playable offline once visited:
+    # the service worker keeps the site's files, as a whole release.
+    configure_file(${web_dir}/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
+    set(kept index.html qtloader.js varnolis.js varnolis.wasm varnolis.png manifest.webmanifest)
+    foreach(size 180 192 512)
+        configure_file(${PROJECT_SOURCE_DIR}/catalogue/images/icon/varnolis-${size}.png
+                       ${site}/varnolis-${size}.png COPYONLY)
+        list(APPEND kept varnolis-${size}.png)
+    endforeach()
+    set(worker ${site}/service-worker.js)
+    add_custom_command(
+        OUTPUT ${worker}
+        COMMAND ${CMAKE_COMMAND} -D SITE=${site} -D TEMPLATE=${web_dir}/service-worker.js.in
+                -D OUTPUT=${worker} "-D FILES=${kept}" -P ${web_dir}/configure-worker.cmake
+        DEPENDS ${page} ${target} ${site}/qtloader.js ${web_dir}/service-worker.js.in
+                ${web_dir}/configure-worker.cmake ${web_dir}/manifest.webmanifest
+        COMMENT "Writing the service worker of ${target}'s release"
+        VERBATIM)
+    add_custom_target(${target}-page ALL DEPENDS ${page} ${single} ${compressed} ${worker})
 endfunction()

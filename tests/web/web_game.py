@@ -9,11 +9,12 @@ the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
 ratio 2, whose emblems must be their double-resolution images pixel for
 pixel; the page zoomed while it runs, pixel for pixel the page loaded at
-the new ratio; in Chromium, the page on a phone and the page embedded in an
-<iframe> of another origin; and the box of a run-time error of the program
-built with one fault for the tests, read from the screen. With --no-webgl the browser gives the
-page no WebGL: the program draws through the canvas's 2D context and needs
-none.
+the new ratio; in Chromium, what a screen reader reads (the accessibility
+tree) and plays, the page installable and played offline, the page on a
+phone and the page embedded in an <iframe> of another origin; and the box
+of a run-time error of the program built with one fault for the tests,
+read from the screen. With --no-webgl the browser gives the page no WebGL:
+the program draws through the canvas's 2D context and needs none.
 
 Each browser runs from a temporary profile with the scrubbed environment
 the desktop tests use (its own HOME and XDG folders, a fixed locale),
@@ -22,6 +23,7 @@ without any of its own network traffic."""
 import argparse
 import functools
 import http.server
+import json
 import os
 import shutil
 import sys
@@ -504,6 +506,54 @@ def check_accessibility(workdir, site):
         browser.close()
 
 
+def check_offline(workdir, site):
+    """Installable and offline (Chromium): the page has a manifest and a
+    service worker that Chromium finds nothing wrong with for installing it
+    as an app; once visited, a second visit takes none of the program's
+    files from the server; and with the network gone the page opens again
+    and a right pair turns green."""
+    browser = Chromium(workdir / "offline", webgl=WEBGL)
+    try:
+        app = WebVarnolis(browser, site)
+        app.load()
+        wait_until(lambda: browser.script(
+            "return navigator.serviceWorker.getRegistration().then(function (r) {"
+            "  return !!(r && r.active && r.active.state === 'activated'); });"),
+            "the service worker to keep the program", timeout=LOAD_TIMEOUT)
+        manifest = browser.cdp("Page.getAppManifest")
+        expect(not manifest["errors"], f"the manifest's errors: {manifest['errors']}")
+        name = json.loads(manifest["data"])["name"]
+        expect(name == "Варнолис", f"the app is named {name!r}")
+        errors = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        expect(not errors, f"Chromium would not install the page: {errors}")
+        print(f"{browser.name}: installable as the app {name!r}, its service worker active")
+
+        site.requests.clear()
+        browser.reload()
+        app.load(url=False)
+        fetched = sorted(set(urlsplit(path).path for path in site.requests))
+        expect(fetched in ([], ["/service-worker.js"]),
+               f"the second visit fetched {fetched} from the server")
+        print(f"{browser.name}: second visit: the program's files from the worker, "
+              f"from the server only {fetched or 'nothing'}")
+
+        browser.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+                    downloadThroughput=-1, uploadThroughput=-1)
+        site.requests.clear()
+        browser.reload()
+        app.load(url=False)
+        start = app.screenshot()
+        app.pick_brand(list(SORTED_BRANDS), "BMW")
+        app.click_emblem(EMBLEM_OF["BMW"].index)
+        app.press_check()
+        app.wait_framed_colour(CORRECT, "green")
+        app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
+        expect(not site.requests, f"offline, the server was asked for {site.requests}")
+        print(f"{browser.name}: offline: the page opens and BMW with the BMW emblem turns green")
+    finally:
+        browser.close()
+
+
 # Counts what a page asks the browser's permission for.
 PERMISSION_HOOK = """
 window.varnolisPermissionRequests = [];
@@ -626,6 +676,7 @@ def main():
                 play_zoomed(engine, workdir, site)
                 if engine is Chromium:
                     check_accessibility(workdir, site)
+                    check_offline(workdir, site)
                     check_phone(workdir, site)
                     play_embedded(workdir, site)
                 with Site(options.fault_site) as fault_site:
