@@ -43,6 +43,17 @@ add_custom_command(
     VERBATIM)
 add_custom_target(varnolis-page-facts DEPENDS ${VARNOLIS_PAGE_FACTS})
 
+# Qt Widgets' two resources of style images, which every program linking it
+# gets: left out of the web programs, which set up empty ones of the same
+# names in their place (NoStyleImages.cpp).
+foreach(resources Qt6::Widgets_resources_1 Qt6::Widgets_resources_2)
+    get_target_property(objects ${resources} IMPORTED_OBJECTS_RELEASE)
+    if(NOT objects MATCHES "qrc_qstyle1?\\.cpp\\.o$")
+        message(FATAL_ERROR "${resources} is no longer Qt's style images: ${objects}")
+    endif()
+    set_target_properties(${resources} PROPERTIES IMPORTED_OBJECTS_RELEASE "")
+endforeach()
+
 function(varnolis_web_program target)
     # The site: a folder named after the target with what a web server needs
     # and nothing else; beside it, out of the server's way, the same page in
@@ -83,6 +94,10 @@ function(varnolis_web_program target)
     qt_import_plugins(${target}
         INCLUDE_BY_TYPE platforms Qt6::QWasmIntegrationPlugin
         EXCLUDE_BY_TYPE imageformats styles)
+
+    # Without the images of Qt's styles, which the window never shows
+    # (NoStyleImages.cpp; Qt's are left out above).
+    target_sources(${target} PRIVATE ${web_dir}/NoStyleImages.cpp)
 
     # The program catches its own run-time errors (ErrorBoundary): C++
     # exceptions are caught in its code, which is compiled with them, while
