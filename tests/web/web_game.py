@@ -506,40 +506,43 @@ def check_accessibility(workdir, site):
         browser.close()
 
 
-def check_offline(workdir, site):
+def check_offline(workdir, folder):
     """Installable and offline (Chromium): the page has a manifest and a
     service worker that Chromium finds nothing wrong with for installing it
     as an app; once visited, a second visit takes none of the program's
-    files from the server; and with the network gone the page opens again
-    and a right pair turns green."""
+    files from the server; and with the network gone (the server stopped,
+    the browser offline) the page opens again and a right pair turns
+    green. The page's server is one of its own, stopped for that."""
     browser = Chromium(workdir / "offline", webgl=WEBGL)
     try:
-        app = WebVarnolis(browser, site)
-        app.load()
-        wait_until(lambda: browser.script(
-            "return navigator.serviceWorker.getRegistration().then(function (r) {"
-            "  return !!(r && r.active && r.active.state === 'activated'); });"),
-            "the service worker to keep the program", timeout=LOAD_TIMEOUT)
-        manifest = browser.cdp("Page.getAppManifest")
-        expect(not manifest["errors"], f"the manifest's errors: {manifest['errors']}")
-        name = json.loads(manifest["data"])["name"]
-        expect(name == "Варнолис", f"the app is named {name!r}")
-        errors = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
-        expect(not errors, f"Chromium would not install the page: {errors}")
-        print(f"{browser.name}: installable as the app {name!r}, its service worker active")
+        with Site(folder) as site:
+            app = WebVarnolis(browser, site)
+            app.load()
+            wait_until(lambda: browser.script(
+                "return navigator.serviceWorker.getRegistration().then(function (r) {"
+                "  return !!(r && r.active && r.active.state === 'activated'); });"),
+                "the service worker to keep the program", timeout=LOAD_TIMEOUT)
+            manifest = browser.cdp("Page.getAppManifest")
+            expect(not manifest["errors"], f"the manifest's errors: {manifest['errors']}")
+            name = json.loads(manifest["data"])["name"]
+            expect(name == "Варнолис", f"the app is named {name!r}")
+            errors = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+            expect(not errors, f"Chromium would not install the page: {errors}")
+            print(f"{browser.name}: installable as the app {name!r}, its service worker active")
 
-        site.requests.clear()
-        browser.reload()
-        app.load(url=False)
-        fetched = sorted(set(urlsplit(path).path for path in site.requests))
-        expect(fetched in ([], ["/service-worker.js"]),
-               f"the second visit fetched {fetched} from the server")
-        print(f"{browser.name}: second visit: the program's files from the worker, "
-              f"from the server only {fetched or 'nothing'}")
+            site.requests.clear()
+            browser.reload()
+            app.load(url=False)
+            # (The browser asks for the worker itself after a navigation, to
+            # see whether a new release came.)
+            fetched = sorted(set(urlsplit(path).path for path in site.requests))
+            expect(fetched in ([], ["/service-worker.js"]),
+                   f"the second visit fetched {fetched} from the server")
+            print(f"{browser.name}: second visit: the program's files from the worker, "
+                  f"from the server only {fetched or 'nothing'}")
 
         browser.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
                     downloadThroughput=-1, uploadThroughput=-1)
-        site.requests.clear()
         browser.reload()
         app.load(url=False)
         start = app.screenshot()
@@ -548,8 +551,8 @@ def check_offline(workdir, site):
         app.press_check()
         app.wait_framed_colour(CORRECT, "green")
         app.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
-        expect(not site.requests, f"offline, the server was asked for {site.requests}")
-        print(f"{browser.name}: offline: the page opens and BMW with the BMW emblem turns green")
+        print(f"{browser.name}: offline, its server stopped: the page opens and BMW with the "
+              "BMW emblem turns green")
     finally:
         browser.close()
 
@@ -676,7 +679,7 @@ def main():
                 play_zoomed(engine, workdir, site)
                 if engine is Chromium:
                     check_accessibility(workdir, site)
-                    check_offline(workdir, site)
+                    check_offline(workdir, options.site)
                     check_phone(workdir, site)
                     play_embedded(workdir, site)
                 with Site(options.fault_site) as fault_site:
