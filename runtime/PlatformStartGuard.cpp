@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -74,14 +73,20 @@ PlatformStartGuard::~PlatformStartGuard() {
 }
 
 QStringList PlatformStartGuard::MissingPlugins() const {
-    // Qt says so of each platform it tried and has no plugin for.
-    static const QRegularExpression notFound(
-        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    // Qt says so of each platform it tried and has no plugin for, the
+    // platform's name in quotes. (A plain search: a regular expression here
+    // would link a regular expression engine into every program.)
+    static constexpr QLatin1StringView notFound("Could not find the Qt platform plugin \"");
     QStringList missing;
     for (const HeldMessage& message : m_held) {
-        const QRegularExpressionMatch match = notFound.match(message.text);
-        if (match.hasMatch()) {
-            missing << match.captured(1).toLower();
+        const qsizetype at = message.text.indexOf(notFound);
+        if (at < 0) {
+            continue;
+        }
+        const qsizetype start = at + notFound.size();
+        const qsizetype end = message.text.indexOf(u'"', start);
+        if (end > start) {
+            missing << message.text.mid(start, end - start).toLower();
         }
     }
     return missing;
