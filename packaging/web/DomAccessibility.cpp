@@ -147,15 +147,14 @@ void DomAccessibility::Start() {
 
 DomAccessibility::DomAccessibility(emscripten::val canvas)
     : QObject(QCoreApplication::instance()), m_canvas(std::move(canvas)),
-      m_windows(NewElement(m_canvas)),
-      m_live(NewElement(m_canvas)), m_windowsMirror{m_windows, {}, {}, {}} {
+      m_live(NewElement(m_canvas)), m_windowsMirror{NewElement(m_canvas), {}, {}, {}} {
     // The canvas's own content, which the browser never draws and gives
     // screen readers in its place. Qt makes the canvas editable (to get
     // clipboard events); the mirror is not.
     emscripten::val root = NewElement(m_canvas);
     root.call<void>("setAttribute", std::string("contenteditable"), std::string("false"));
     m_live.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
-    root.call<void>("appendChild", m_windows);
+    root.call<void>("appendChild", m_windowsMirror.element);
     root.call<void>("appendChild", m_live);
     m_canvas.call<void>("appendChild", root);
     root.call<void>("addEventListener", std::string("click"),
@@ -288,9 +287,8 @@ void DomAccessibility::Synchronize() {
     m_seen.clear();
     SynchronizeChildren(m_windowsMirror, MirroredChildren(application));
 
-    const QSet<QAccessible::Id> seen(m_seen.cbegin(), m_seen.cend());
     for (auto it = m_mirrors.begin(); it != m_mirrors.end();) {
-        if (seen.contains(it->first)) {
+        if (m_seen.contains(it->first)) {
             ++it;
             continue;
         }
@@ -302,7 +300,7 @@ void DomAccessibility::Synchronize() {
 
 QAccessible::Id DomAccessibility::Synchronize(QAccessibleInterface* object, bool withChildren) {
     const QAccessible::Id id = QAccessible::uniqueId(object);
-    m_seen.append(id);
+    m_seen.insert(id);
     const QAccessible::Role role = object->role();
     const PageRole& page = PageRoleOf(role);
     // An entry's state costs Qt its place on the screen, and only its

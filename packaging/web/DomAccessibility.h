@@ -66,12 +66,11 @@ private:
     Mirror& MirrorOf(QAccessible::Id id);
 
     emscripten::val m_canvas;
-    emscripten::val m_windows;
     emscripten::val m_live;
     Mirror m_windowsMirror;
     // Node-based: a mirror stays where it is while others are added.
     std::unordered_map<QAccessible::Id, Mirror> m_mirrors;
-    QList<QAccessible::Id> m_seen;
+    QSet<QAccessible::Id> m_seen;
     bool m_structureChanged = true;
     QSet<QAccessible::Id> m_changed;
     std::string m_activeDescendant;
