@@ -228,6 +228,21 @@ class Chromium:
         self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
         self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def pinch(self, x, y, start, end, steps=10):
+        """Two fingers on the touch screen, one above the other, centred on
+        (x, y) and start CSS pixels apart, moved to end pixels apart (spread: end > start) and
+        lifted: real touch events, as a tablet sends them."""
+        if not self.touch_enabled:
+            self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
+            self.touch_enabled = True
+        for step in range(steps + 1):
+            half = (start + (end - start) * step / steps) / 2
+            points = [{"x": x, "y": y - half, "id": 1}, {"x": x, "y": y + half, "id": 2}]
+            self.cdp("Input.dispatchTouchEvent", type="touchMove" if step else "touchStart",
+                     touchPoints=points)
+            time.sleep(0.02)  # as fingers move: events that came at once would be one
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def key(self, name):
         key, code, virtual, _ = KEYS[name]
         for kind in ("rawKeyDown", "keyUp"):

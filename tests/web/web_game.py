@@ -330,6 +330,42 @@ def play_zoomed(engine, workdir, site):
         browser.close()
 
 
+def play_pinched(workdir, site):
+    """Pinched on a touch screen while it runs (Chromium): the browser
+    magnifies the page, the window keeps its CSS size, and pinched back it
+    is the window it was, pixel for pixel, in its state, and plays on. The
+    fingers go down beside the window: on the window they are the game's
+    touches, which the program takes."""
+    browser = Chromium(workdir / "pinched", webgl=WEBGL)
+    try:
+        app = WebVarnolis(browser, site)
+        app.load()
+        start = app.screenshot()
+        entries = list(SORTED_BRANDS)
+        app.match_pair(entries, EMBLEM_OF["BMW"], start)
+        app.browser.mouse_move(*app.page_point(300, 290))
+        before = window_pixels(browser, app)
+        beside = (app.origin[0] / 2, app.origin[1] + CLIENT_SIZE[1] / 2)
+        state = ("var r = document.getElementById('varnolis').getBoundingClientRect();"
+                 "return [visualViewport.scale, r.width, r.height];")
+        browser.pinch(*beside, 60, 180)
+        wait_until(lambda: browser.script(state)[0] > 1.5, "the page to be magnified")
+        scale, width, height = browser.script(state)
+        expect((width, height) == CLIENT_SIZE,
+               f"pinched to {scale:.2f}, the canvas is {width} x {height} CSS pixels")
+        # Further together than apart: the page stops at its own size.
+        browser.pinch(*beside, 180, 30)
+        wait_until(lambda: abs(browser.script(state)[0] - 1) < 1e-3, "the page to be as it was")
+        after = window_pixels(browser, app)
+        differing = sum(a != b for a, b in zip(after.rgb, before.rgb))
+        expect(differing == 0, f"pinched and back, {differing} colour values of the window differ")
+        app.match_pair(entries, EMBLEM_OF["Audi"], start)
+        print(f"{browser.name}: pinched to {scale:.2f} beside the window and back: the window "
+              f"{width} x {height} CSS pixels throughout, as it was, and Audi then turns green")
+    finally:
+        browser.close()
+
+
 # A school's page that embeds the program from another origin.
 HOST_PAGE = """<!DOCTYPE html>
 <html lang="bg">
@@ -669,6 +705,7 @@ def main():
                     check_accessibility(workdir, site)
                     check_offline(workdir, options.site)
                     check_phone(workdir, site)
+                    play_pinched(workdir, site)
                     play_embedded(workdir, site)
                 with Site(options.fault_site) as fault_site:
                     check_fault_box(engine, workdir, fault_site)
