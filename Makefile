@@ -135,12 +135,13 @@ web-screenshot: web
 	/usr/bin/python3 $(CROSS_GAME_web) --engine webkit --screenshot docs/window-web-webkit.png
 
 # What the browser downloads and how long the page takes to its first frame,
-# into docs/benchmarks.md beside the desktop program's figures.
+# into docs/benchmarks.md beside the desktop program's figures. BEFORE=DIR
+# adds an earlier build's site folder, compared with this one in Chromium.
 web-bench: web
 	cmake --preset run
 	cmake --build --preset run --target varnolis
 	/usr/bin/python3 bench/web-benchmarks --site build/web/varnolis --desktop build/run/app/varnolis \
-		--update docs/benchmarks.md
+		$(if $(BEFORE),--before $(BEFORE)) --update docs/benchmarks.md
 
 prune-cache:
 	packaging/cross/prune-cache
