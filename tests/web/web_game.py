@@ -117,6 +117,19 @@ class Site:
         self.server.server_close()
 
 
+# The colour of the window's pixel (x, y) as the program last put it on its
+# canvas (through the 2D context it draws with), at the canvas's own scale.
+CANVAS_PIXEL_SCRIPT = """
+var canvas = document.getElementById('varnolis');
+var scale = canvas.width / canvas.getBoundingClientRect().width;
+var context = canvas.getContext('2d');
+if (!context) return null;
+var pixel = context.getImageData(Math.floor((%d + 0.5) * scale),
+                                 Math.floor((%d + 0.5) * scale), 1, 1).data;
+return [pixel[0], pixel[1], pixel[2]];
+"""
+
+
 class WebVarnolis(Varnolis):
     """The game on the page, played with the desktop driver's moves
     (Varnolis.play_pairs and the rest): only how input gets in and how the
@@ -145,8 +158,16 @@ class WebVarnolis(Varnolis):
         self.canvas = rect
         expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
         self.origin = (inside[0] + rect[0], inside[1] + rect[1])
+        # The first frame is first read from the canvas itself: WebKit's
+        # driver may lose its session over a screenshot taken while the
+        # page is still busy starting the program.
+        # (A build that drew through WebGL, compared in the bench, has no
+        # 2D context to read: there the screenshot alone decides.)
+        drawn = lambda: self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
+        wait_until(lambda: drawn() in (None, list(BACKGROUND)),
+                   "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
-        wait_until(background, "the window's first frame", timeout=LOAD_TIMEOUT)
+        wait_until(background, "the window's first frame on the screen", timeout=LOAD_TIMEOUT)
 
     def page_point(self, x, y):
         return (self.origin[0] + x + 0.5, self.origin[1] + y + 0.5)
