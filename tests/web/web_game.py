@@ -163,7 +163,12 @@ class WebVarnolis(Varnolis):
         # page is still busy starting the program.
         # (A build that drew through WebGL, compared in the bench, has no
         # 2D context to read: there the screenshot alone decides.)
-        drawn = lambda: self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
+        def drawn():
+            try:
+                return self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
+            except Exception:  # WebKit's driver, now and then: "Could not parse script result"
+                return False
+
         wait_until(lambda: drawn() in (None, list(BACKGROUND)),
                    "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
