@@ -166,7 +166,12 @@ class WebVarnolis(Varnolis):
         def drawn():
             try:
                 return self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
-            except Exception:  # WebKit's driver, now and then: "Could not parse script result"
+            except Exception as error:
+                # WebKit's driver, now and then, while the page is busy;
+                # the next read gets its answer. Anything else, a lost
+                # session above all, is a failure.
+                if "Could not parse script result" not in str(error):
+                    raise
                 return False
 
         wait_until(lambda: drawn() in (None, list(BACKGROUND)),
