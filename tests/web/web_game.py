@@ -182,6 +182,11 @@ class WebVarnolis(Varnolis):
     def page_point(self, x, y):
         return (self.origin[0] + x + 0.5, self.origin[1] + y + 0.5)
 
+    def pointer_away(self):
+        """The pointer onto the window's background, off every control, so
+        that no hover tells two windows apart."""
+        self.browser.mouse_move(*self.page_point(300, 290))
+
     def click(self, x, y, button=1, modifiers=(), repeat=1):
         expect(button == 1 and not modifiers and repeat == 1, "the page takes plain clicks only")
         if self.touch:
@@ -313,13 +318,8 @@ def play_zoomed(engine, workdir, site):
         return
 
     def right_pair(app):
-        app.pick_brand(list(SORTED_BRANDS), "BMW")
-        app.click_emblem(EMBLEM_OF["BMW"].index)
-        app.press_check()
-        app.wait_framed_colour(CORRECT, "green")
-        # The pointer off the buttons, so that no hover tells the windows
-        # apart.
-        app.browser.mouse_move(*app.page_point(300, 290))
+        app.match_pair(list(SORTED_BRANDS), EMBLEM_OF["BMW"], app.screenshot())
+        app.pointer_away()
 
     browser = engine(workdir / "zoomed", webgl=WEBGL)
     try:
@@ -374,7 +374,7 @@ def play_pinched(workdir, site):
         start = app.screenshot()
         entries = list(SORTED_BRANDS)
         app.match_pair(entries, EMBLEM_OF["BMW"], start)
-        app.browser.mouse_move(*app.page_point(300, 290))
+        app.pointer_away()
         before = window_pixels(browser, app)
         beside = (app.origin[0] / 2, app.origin[1] + CLIENT_SIZE[1] / 2)
         state = ("var r = document.getElementById('varnolis').getBoundingClientRect();"
