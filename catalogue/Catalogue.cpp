@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Catalogue.h"
 
+#include "catalogue/DeferredIconEngine.h"
 #include "catalogue/EmblemDecoder.h"
 #include "runtime/RuntimeError.h"
 
-#include <QImageReader>
 #include <array>
 
 namespace Catalogue {
@@ -42,11 +42,9 @@ QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio) {
 
 QIcon WindowIcon() {
     // The pixels of varnolis.ico, the program file's icon, stored as PNG,
-    // which Qt reads itself: an .ico would load an image plugin. With the
-    // format fixed, the reader does not load every plugin to ask it either.
-    QImageReader reader(QStringLiteral(":/window-icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // which Qt reads itself: an .ico would load an image plugin. Decoded
+    // when the platform first asks for it.
+    return QIcon(new DeferredIconEngine(QStringLiteral(":/window-icon.png"), "png"));
 }
 
 } // namespace Catalogue

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -242,6 +244,53 @@ private Q_SLOTS:
         QCOMPARE(quint8(file.at(6)), quint8(32));
         QCOMPARE(quint8(file.at(7)), quint8(32));
         QCOMPARE(quint8(file.at(12)), quint8(8));
+    }
+
+    // The window icon reads its image only when it is first used; from then
+    // on it is the plain icon of that image, in every mode, at every size
+    // and pixel ratio, drawn or as a pixmap.
+    void windowIconAsThePlainIconOfItsImage_data() {
+        QTest::addColumn<QIcon::Mode>("mode");
+        QTest::addColumn<int>("extent");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        const std::array modes{
+            std::pair{"normal", QIcon::Normal}, std::pair{"disabled", QIcon::Disabled},
+            std::pair{"active", QIcon::Active}, std::pair{"selected", QIcon::Selected}};
+        for (const auto& [name, mode] : modes) {
+            for (const int extent : {16, 32, 48}) {
+                for (const qreal ratio : {1.0, 2.0}) {
+                    QTest::addRow("%s %d at %g", name, extent, ratio) << mode << extent << ratio;
+                }
+            }
+        }
+    }
+    void windowIconAsThePlainIconOfItsImage() {
+        QFETCH(QIcon::Mode, mode);
+        QFETCH(int, extent);
+        QFETCH(qreal, devicePixelRatio);
+        const QIcon plain(QPixmap::fromImage(QImage(QStringLiteral(":/window-icon.png"))));
+        const QIcon icon = Catalogue::WindowIcon();
+        QVERIFY(!icon.isNull());
+        const QSize size(extent, extent);
+
+        QCOMPARE(icon.actualSize(size, mode), plain.actualSize(size, mode));
+        QCOMPARE(icon.availableSizes(mode), plain.availableSizes(mode));
+        const QPixmap pixmap = icon.pixmap(size, devicePixelRatio, mode);
+        const QPixmap plainPixmap = plain.pixmap(size, devicePixelRatio, mode);
+        QCOMPARE(pixmap.devicePixelRatio(), plainPixmap.devicePixelRatio());
+        QCOMPARE(pixmap.toImage(), plainPixmap.toImage());
+
+        const auto drawn = [&](const QIcon& drawnIcon) {
+            QImage canvas(QSize(extent + 10, extent + 6) * devicePixelRatio,
+                          QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(devicePixelRatio);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            drawnIcon.paint(&painter, QRect(QPoint(3, 2), QSize(extent + 4, extent)),
+                            Qt::AlignCenter, mode);
+            return canvas;
+        };
+        QCOMPARE(drawn(icon), drawn(plain));
     }
 
 private:
