@@ -246,9 +246,9 @@ private Q_SLOTS:
         QCOMPARE(quint8(file.at(12)), quint8(8));
     }
 
-    // The window icon reads its image only when it is first used; from then
-    // on it is the plain icon of that image, in every mode, at every size
-    // and pixel ratio, drawn or as a pixmap.
+    // The window icon, whose image is read when it is first used, is the
+    // plain icon of that image in every mode, at every size and pixel
+    // ratio, drawn or as a pixmap.
     void windowIconAsThePlainIconOfItsImage_data() {
         QTest::addColumn<QIcon::Mode>("mode");
         QTest::addColumn<int>("extent");
