@@ -9,9 +9,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,6 +71,21 @@ const QList<Expected> Design{
     {u"Picture1(25)"_s,{408, 312,  84,  52}, true,  35,  1, QColor()},
 };
 // clang-format on
+
+// The announcements made while RecordAnnouncement is Qt's update handler:
+// the name of each notification as it shows.
+QStringList& Announcements() {
+    static QStringList announcements;
+    return announcements;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && object != nullptr &&
+        object->role() == QAccessible::Notification) {
+        Announcements() << object->text(QAccessible::Name);
+    }
+}
 
 QWidget* Control(const ShownWindow& shown, const QString& name) {
     return shown.window->findChild<QWidget*>(name);
@@ -480,6 +499,57 @@ private Q_SLOTS:
         QAccessibleInterface* box =
             QAccessible::queryAccessibleInterface(&shown.driver.FramedBox());
         QCOMPARE(box->text(QAccessible::Description), description);
+    }
+
+    // What a screen reader is told aloud as the game goes on, wherever the
+    // keyboard focus is: the emblem picked, by its name, each verdict and
+    // the cleared board, once each and in the order they happen. Each
+    // picked(N) below is "Избрана е" and the name of Picture1(N).
+    void announcements_data() {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QStringList>("said");
+        const QList<Step> rightPair{Brand(u"BMW"_s), Emblem(4), Check()};
+        const QList<Step> wrongPair{Brand(u"BMW"_s), Emblem(5), Check()};
+        QTest::newRow("an emblem picked") << QList<Step>{Emblem(6)} << QStringList{u"picked(6)"_s};
+        QTest::newRow("two emblems picked")
+            << QList<Step>{Emblem(6), Emblem(4)} << QStringList{u"picked(6)"_s, u"picked(4)"_s};
+        QTest::newRow("a right pair") << rightPair << QStringList{u"picked(4)"_s, u"вярно"_s};
+        QTest::newRow("a wrong pair") << wrongPair << QStringList{u"picked(5)"_s, u"грешно"_s};
+        QTest::newRow("the same emblem after a wrong pair")
+            << wrongPair + QList<Step>{Emblem(5), Check()}
+            << QStringList{u"picked(5)"_s, u"грешно"_s, u"picked(5)"_s, u"грешно"_s};
+        QTest::newRow("Провери with no emblem picked")
+            << QList<Step>{Brand(u"BMW"_s), Check()} << QStringList{};
+        QTest::newRow("Чисти") << QList<Step>{Clear()} << QStringList{u"Дъската е изчистена"_s};
+        QTest::newRow("Чисти with an emblem in the box")
+            << QList<Step>{Emblem(6), Clear()}
+            << QStringList{u"picked(6)"_s, u"Дъската е изчистена"_s};
+    }
+    void announcements() {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QStringList, said);
+        // Qt tells of changes only while its platform's accessibility is on,
+        // as a screen reader turns it on.
+        QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility != nullptr);
+        accessibility->setActive(true);
+        ShownWindow shown;
+        for (QString& text : said) {
+            if (text.startsWith(u"picked("_s)) {
+                const qint16 index = qint16(text.sliced(7).chopped(1).toInt());
+                text = u"Избрана е "_s + shown.window->Picture1(index).accessibleName();
+            }
+        }
+        Announcements().clear();
+        const QAccessible::UpdateHandler before =
+            QAccessible::installUpdateHandler(&RecordAnnouncement);
+        const auto restore = qScopeGuard([before, accessibility] {
+            QAccessible::installUpdateHandler(before);
+            accessibility->setActive(false);
+        });
+        CHECKED(shown.driver.Play(steps));
+        QCOMPARE(Announcements(), said);
     }
 };
 
