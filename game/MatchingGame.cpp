@@ -44,6 +44,7 @@ void MatchingGame::List1_Click(qint16 Index) {
 void MatchingGame::Picture1_Click(qint16 Index) {
     Picture2.SetPicture(Picture1(Index).Picture());
     PickedEmblem = Index;
+    Q_EMIT EmblemPicked(Index);
 }
 
 void MatchingGame::Command1_Click(qint16 Index) {
@@ -65,7 +66,8 @@ void MatchingGame::CheckMatch() {
         return;
     }
     const int c = List1(BrandList).ListIndex();
-    if (PickedBrand == PickedEmblem) {
+    const bool correct = PickedBrand == PickedEmblem;
+    if (correct) {
         Picture2.SetBackColor(CorrectColor);
         List1(BrandList).RemoveItem(c);
         Picture1(PickedBrand.ToInteger()).SetVisible(false);
@@ -74,6 +76,7 @@ void MatchingGame::CheckMatch() {
     }
     Picture2.SetPicture(QPixmap());
     PickedEmblem = -1;
+    Q_EMIT PairJudged(correct);
 }
 
 void MatchingGame::RestartQuiz() {
@@ -90,4 +93,5 @@ void MatchingGame::RestartQuiz() {
     List1(BrandList).SetListIndex(-1);
     PickedEmblem = -1;
     PickedBrand = qint16(-1);
+    Q_EMIT BoardCleared();
 }

@@ -8,6 +8,7 @@
 #include "values/NumericVariant.h"
 
 #include <QColor>
+#include <QObject>
 
 // The matching game: the window's two picks and its event handlers. The
 // pupil picks a brand in the brand list and clicks an emblem; "Провери"
@@ -17,7 +18,13 @@
 // - Picture1: the emblem pictures, one per catalogue entry;
 // - Picture2: the framed box, with the emblem picked last and the verdict;
 // - Text1: 0 the statement of the exercise.
-class MatchingGame {
+// What happened is told by the game's signals, once the steps of the
+// handler or procedure that made it happen are done: those who show or say
+// it (a screen reader's announcements, the framed box's description) listen
+// to them, never to the colours or pictures the steps set on the way.
+class MatchingGame : public QObject {
+    Q_OBJECT
+
 public:
     // The verdict colours of the framed box.
     static constexpr QColor CorrectColor{0, 255, 0};
@@ -46,6 +53,14 @@ public:
     void List1_Click(qint16 Index);
     void Picture1_Click(qint16 Index);
     void Command1_Click(qint16 Index);
+
+Q_SIGNALS:
+    // The emblem Picture1(index) was picked: it shows in the framed box.
+    void EmblemPicked(qint16 index);
+    // "Провери" judged the pair: correct, or wrong.
+    void PairJudged(bool correct);
+    // The starting board is back.
+    void BoardCleared();
 
 private:
     void CheckMatch();

@@ -3,36 +3,22 @@
 
 #include "forms/ApplicationAccessible.h"
 #include "forms/ContainerAccessible.h"
+#include "game/MatchingGame.h"
 #include "runtime/ErrorBoundary.h"
 #include "ui/Announcer.h"
 #include "ui/VarnolisControls.h"
 
 #include <QList>
-#include <optional>
 
 namespace {
 
-// What the framed box shows: the emblem in it, by the name of the emblem
-// picture it was picked from, which tells its place on the screen; with no
-// emblem, the verdict of its colour, or nothing. None while its picture is
-// no emblem's, as for a moment when the emblems take the images of another
-// screen, the box first.
-std::optional<QString> FramedBoxShows(const VarnolisControls& window) {
-    const PictureBox& box = window.Picture2;
-    if (!box.HasPicture()) {
-        return Accessibility::VerdictFor(box.BackColor());
-    }
-    for (const PictureBox& emblem : window.Picture1) {
-        if (emblem.Picture().cacheKey() == box.Picture().cacheKey()) {
-            return emblem.accessibleName();
-        }
-    }
-    return std::nullopt;
+QString VerdictText(bool correct) {
+    return correct ? QStringLiteral("вярно") : QStringLiteral("грешно");
 }
 
 } // namespace
 
-void Accessibility::Describe(VarnolisControls& window) {
+void Accessibility::Describe(VarnolisControls& window, const MatchingGame& game) {
     ApplicationAccessible::Install(
         QStringLiteral("Учебна игра: свържете марките коли с техните емблеми"));
     for (CommandButton& button : window.Command1) {
@@ -61,58 +47,31 @@ void Accessibility::Describe(VarnolisControls& window) {
     PictureBox& box = window.Picture2;
     box.setAccessibleName(QStringLiteral("Избрана емблема и оценка"));
     box.SetAccessibleRole(QAccessible::StatusBar);
-    // Every call of setAccessibleDescription tells assistive technologies
-    // that the description changed (QAccessible::DescriptionChanged; on
-    // AT-SPI, object:property-change:accessible-description), new text or
-    // not: it is made for a new text only, so that each verdict, and each
-    // emblem picked after one, is told once. Told as the box changes, also
-    // within a handler: Чисти empties the box before it turns it blue.
-    const auto describe = ErrorBoundary::Guarded([&window, &box] {
-        const std::optional<QString> shows = FramedBoxShows(window);
-        if (shows && *shows != box.accessibleDescription()) {
-            box.setAccessibleDescription(*shows);
-        }
-    });
-    describe();
-    QObject::connect(&box, &PictureBox::PictureChanged, &box, describe);
-    QObject::connect(&box, &PictureBox::BackColorChanged, &box, describe);
 
-    // A screen reader speaks a description's change only for the object in
-    // focus, and not Qt's way of telling it: the news of each step is also
-    // said aloud, wherever the focus is. The verdict and the cleared board
-    // as the box takes their colour; the emblem picked after the handler
-    // of its click, by the name the box now has for it. The box's colour
-    // and picture change for nothing else once the window is built, but
-    // its picture does when the emblems are drawn for another scale,
-    // which is no news.
+    // The box's description says what it shows: the emblem picked, by the
+    // name of its picture, which tells its place on the screen; after
+    // "Провери" the verdict; after "Чисти" nothing. A screen reader speaks
+    // a description's change only for the object in focus, so the same
+    // news is also said aloud, wherever the focus is.
     auto* announcer = new Announcer(&box);
-    QObject::connect(&box, &PictureBox::BackColorChanged, announcer,
-                     ErrorBoundary::Guarded(
-                         [announcer](const QColor& color) { announcer->Announce(NewsOf(color)); }));
-    for (PictureBox& emblem : window.Picture1) {
-        QObject::connect(&emblem, &PictureBox::Click, announcer,
-                         ErrorBoundary::Guarded([&window, announcer] {
-                             const std::optional<QString> shows = FramedBoxShows(window);
-                             if (shows && window.Picture2.HasPicture()) {
-                                 announcer->Announce(QStringLiteral("Избрана е %1").arg(*shows));
-                             }
-                         }));
-    }
-}
-
-QString Accessibility::NewsOf(const QColor& color) {
-    if (color == MatchingGame::RestartColor) {
-        return QStringLiteral("Дъската е изчистена");
-    }
-    return VerdictFor(color);
-}
-
-QString Accessibility::VerdictFor(const QColor& color) {
-    if (color == MatchingGame::CorrectColor) {
-        return QStringLiteral("вярно");
-    }
-    if (color == MatchingGame::WrongColor) {
-        return QStringLiteral("грешно");
-    }
-    return QString();
+    const auto tell = [&box, announcer](const QString& description, const QString& news) {
+        // Every call of setAccessibleDescription tells assistive
+        // technologies that it changed, new text or not.
+        if (description != box.accessibleDescription()) {
+            box.setAccessibleDescription(description);
+        }
+        announcer->Announce(news);
+    };
+    QObject::connect(&game, &MatchingGame::EmblemPicked, announcer,
+                     ErrorBoundary::Guarded([&window, tell](qint16 index) {
+                         const QString name = window.Picture1(index).accessibleName();
+                         tell(name, QStringLiteral("Избрана е %1").arg(name));
+                     }));
+    QObject::connect(&game, &MatchingGame::PairJudged, announcer,
+                     ErrorBoundary::Guarded([tell](bool correct) {
+                         tell(VerdictText(correct), VerdictText(correct));
+                     }));
+    QObject::connect(&game, &MatchingGame::BoardCleared, announcer, ErrorBoundary::Guarded([tell] {
+        tell(QString(), QStringLiteral("Дъската е изчистена"));
+    }));
 }

@@ -12,12 +12,13 @@
 Varnolis::Varnolis(const WindowDesign& design)
     : VarnolisControls(static_cast<QWidget&>(*this)), m_emblemRatio(devicePixelRatioF()) {
     WindowBuilder::Build(design, *this, *this, m_emblemRatio);
-    // The design connects exactly these four handlers.
+    // The design connects exactly these four handlers. What they make
+    // happen is told by the game's own signals, whoever listens to them.
     OnLoad([this] { m_game.Form_Load(); });
     List1.OnClick([this](qint16 index) { m_game.List1_Click(index); });
     Picture1.OnClick([this](qint16 index) { m_game.Picture1_Click(index); });
     Command1.OnClick([this](qint16 index) { m_game.Command1_Click(index); });
-    Accessibility::Describe(*this);
+    Accessibility::Describe(*this, m_game);
     // The emblems were decoded for the screen the window was built on; the
     // one it opens on or moves to, or its own screen scaled anew, may want
     // the others.
