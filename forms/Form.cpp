@@ -43,8 +43,10 @@ void Form::SetTabOrder(const QList<QWidget*>& order) {
 }
 
 void Form::Show() {
-    // A window whose Load failed is never shown: the error is.
-    if (m_load && !ErrorBoundary::Run(m_load)) {
+    // A window whose Load failed is never shown: the error is. Shown from
+    // code that runs in a boundary (the program's start-up), that code
+    // stops here too.
+    if (m_load && !ErrorBoundary::Raise(m_load)) {
         return;
     }
     CentreFrame();

@@ -3,6 +3,7 @@
 
 #include "painting/ReadableHighlight.h"
 #include "painting/WholePixelScrollBarStyle.h"
+#include "runtime/ErrorBoundary.h"
 #include "runtime/RuntimeError.h"
 
 #include <QMouseEvent>
@@ -122,7 +123,9 @@ void ListBox::SetListIndex(int i) {
             setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
         }
     }
-    Q_EMIT Click();
+    // Raised from code, in the middle of a handler: if the handler of the
+    // Click fails, the one that wrote ListIndex stops too.
+    ErrorBoundary::Raise([this] { Q_EMIT Click(); });
 }
 
 void ListBox::RemoveItem(int i) {

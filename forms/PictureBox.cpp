@@ -20,13 +20,11 @@ void PictureBox::SetPicture(const QPixmap& picture) {
         FitToPicture();
     }
     update();
-    Q_EMIT PictureChanged();
 }
 
 void PictureBox::SetBackColor(const QColor& color) {
     m_backColor = color;
     update();
-    Q_EMIT BackColorChanged(color);
 }
 
 void PictureBox::SetAutoSize(bool autoSize) {

@@ -42,8 +42,6 @@ public:
 Q_SIGNALS:
     // A left-button press and release inside the box.
     void Click();
-    void PictureChanged();
-    void BackColorChanged(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,17 +14,18 @@ Application::Application(int& argc, char** argv)
 Application::Application(int& argc, char** argv, const PlatformStartGuard& startingPlatform)
     : QApplication(argc, argv) {
     startingPlatform.RequireScreen();
+    ErrorBoundary::ReportTo(&Application::ReportFatal, ErrorBoundary::AfterFailure::ProgramEnds);
 }
 
 int Application::Run(const std::function<void()>& startUp) {
-    ErrorBoundary::Run([this, &startUp] {
+    const bool started = ErrorBoundary::Run([this, &startUp] {
         InstallQtTexts();
         startUp();
     });
     // Also after an error in startUp: the loop shows its box, and ends when
-    // the box is closed. A test program that reports errors itself has no
-    // box to wait for.
-    if (Failed() && s_report) {
+    // the box is closed. Where errors are reported elsewhere, and the
+    // program goes on after them, there is no box to wait for.
+    if (!started && !ErrorBoundary::Failed()) {
         return EXIT_FAILURE;
     }
     return exec();
@@ -37,27 +38,6 @@ void Application::InstallQtTexts() {
                            QStringLiteral("преводът на текстовете на Qt липсва"));
     }
     installTranslator(&m_qtTexts);
-}
-
-bool Application::Failed() {
-    return s_failedIn && (!s_scope || *s_failedIn == s_scope());
-}
-
-void Application::ReportFailuresTo(FailureReport report, FailureScope scope) {
-    s_report = std::move(report);
-    s_scope = std::move(scope);
-}
-
-void Application::Fail(const QString& message) {
-    if (Failed()) {
-        return;
-    }
-    s_failedIn = s_scope ? s_scope() : QString();
-    if (s_report) {
-        s_report(message);
-        return;
-    }
-    ReportFatal(message);
 }
 
 void Application::EndLoop(int status) {

@@ -40,6 +40,13 @@ constexpr char BoxMark[] = "BOX:";
 constexpr int LoopWentOn = 42;
 // A child whose emblem decoded ends so.
 constexpr int DecodedWell = 43;
+// What a child prints where code around a failed handler went on.
+constexpr char WentOnMark[] = "WENT ON";
+
+void SayWentOn() {
+    std::printf("%s\n", WentOnMark);
+    std::fflush(stdout);
+}
 
 // A small window with the controls the handler cases work on.
 struct SmallForm {
@@ -77,6 +84,17 @@ const std::map<QString, std::function<void(SmallForm&)>>& Handlers() {
         {QStringLiteral("list-index"), [](SmallForm& f) { f.List1(0).SetListIndex(-2); }},
         {QStringLiteral("list-entry"), [](SmallForm& f) { f.List1(0).List(3); }},
         {QStringLiteral("harmless"), [](SmallForm& f) { f.List1(0).SetListIndex(1); }},
+        // The list's Click, raised as the handler writes its ListIndex, fails:
+        // the handler that wrote it stops there.
+        {QStringLiteral("nested-click"),
+         [](SmallForm& f) {
+             f.List1.OnClick([](qint16) {
+                 throw RuntimeError(QStringLiteral("List1(0)"), QStringLiteral("Click"),
+                                    QStringLiteral("вложеният обработчик се провали"));
+             });
+             f.List1(0).SetListIndex(1);
+             SayWentOn();
+         }},
         // Exceptions that are no run-time error: what the standard library
         // throws, and what no one should throw.
         {QStringLiteral("standard-exception"),
@@ -153,6 +171,8 @@ int RunProgramChild(int argc, char** argv) {
                                    QStringLiteral("зареждането не успя"));
             });
             window->Show();
+            // Start-up stops with the failed Load.
+            SayWentOn();
             return;
         }
         if (which == QStringLiteral("guarded-slot")) {
@@ -337,6 +357,14 @@ private Q_SLOTS:
             << QStringLiteral("start-up:remove-item")
             << QStringList{QStringLiteral("List1(0)"), QStringLiteral("RemoveItem"),
                            QStringLiteral("99")};
+        QTest::newRow("a failing Click raised by ListIndex in a click handler")
+            << QStringLiteral("nested-click")
+            << QStringList{QStringLiteral("List1(0).Click"),
+                           QStringLiteral("вложеният обработчик се провали")};
+        QTest::newRow("a run-time error in a handler raised during start-up")
+            << QStringLiteral("start-up:nested-click")
+            << QStringList{QStringLiteral("List1(0).Click"),
+                           QStringLiteral("вложеният обработчик се провали")};
         QTest::newRow("a standard exception in a click handler")
             << QStringLiteral("standard-exception")
             << QStringList{QStringLiteral("Непредвидена вътрешна грешка"),
@@ -366,6 +394,8 @@ private Q_SLOTS:
                      QStringLiteral("exit status %1\n%2").arg(result.status).arg(result.errors)));
         // A window whose Load failed is never shown, not even for a moment.
         QVERIFY(!result.lines.contains(QLatin1String(ShownMark)));
+        // No code around the handler that failed runs on: it stopped with it.
+        QVERIFY(!result.lines.contains(QLatin1String(WentOnMark)));
         QCOMPARE(result.boxes.size(), 1);
         const QString& box = result.boxes.first();
         QVERIFY2(box.startsWith(QStringLiteral("critical|")), qUtf8Printable(box));

@@ -7,9 +7,9 @@
 namespace TestRuntimeErrors {
 
 // From now on such an error fails the running test at once, naming the
-// error; an error reported in an earlier test, or in an earlier row of
-// the same test, counts no more, so that the handlers run again, whether
-// or not that test sets up a game. Called as each test sets up its game.
+// error, and the program goes on: the next test, or the next row of the
+// same test, runs its handlers as usual, whether or not it sets up a game.
+// Called as each test sets up its game.
 void StartTest();
 
 } // namespace TestRuntimeErrors
