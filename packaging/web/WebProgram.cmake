@@ -36,16 +36,16 @@ add_custom_command(
     COMMAND ${VARNOLIS_HOST_CXX} -std=c++20 -fPIC -DQT_NO_KEYWORDS -DQT_NO_CAST_FROM_ASCII
             -I${PROJECT_SOURCE_DIR} -isystem ${host_qt} -isystem ${host_qt}/QtCore
             -isystem ${host_qt}/QtGui -isystem ${host_qt}/QtWidgets
-            ${CMAKE_CURRENT_LIST_DIR}/page-facts.cpp ${PROJECT_SOURCE_DIR}/ui/VarnolisDesign.cpp
+            ${PROJECT_SOURCE_DIR}/browser/page-facts.cpp ${PROJECT_SOURCE_DIR}/ui/VarnolisDesign.cpp
             -lQt6Core -o ${VARNOLIS_PAGE_FACTS}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page-facts.cpp ${design_sources}
+    DEPENDS ${PROJECT_SOURCE_DIR}/browser/page-facts.cpp ${design_sources}
     COMMENT "Building page-facts, the design's caption and size for the page"
     VERBATIM)
 add_custom_target(varnolis-page-facts DEPENDS ${VARNOLIS_PAGE_FACTS})
 
 # Qt Widgets' two resources of style images, which every program linking it
 # gets: left out of the web programs, which set up empty ones of the same
-# names in their place (NoStyleImages.cpp).
+# names in their place (browser/NoStyleImages.cpp).
 foreach(resources Qt6::Widgets_resources_1 Qt6::Widgets_resources_2)
     get_target_property(objects ${resources} IMPORTED_OBJECTS_RELEASE)
     if(NOT objects MATCHES "qrc_qstyle1?\\.cpp\\.o$")
@@ -60,13 +60,10 @@ function(varnolis_web_program target)
     # one file (TARGET.html) and the names of the program's functions.
     set(site ${CMAKE_BINARY_DIR}/${target})
     set(web_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    # The end of the program where the event loop never returns, and what a
-    # screen reader reads of its windows in the page.
-    target_sources(${target} PRIVATE ${web_dir}/EndOfProgram.cpp ${web_dir}/DomAccessibility.cpp
-                                     ${web_dir}/DomAccessibility.h)
-    # (The mirror turns Qt's accessibility on through Qt Gui's platform
-    # interface, which is private API: the Qt it builds with is fixed.)
-    target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
+    # The browser's own sources (browser/): what a screen reader reads of
+    # the windows in the page, the end of the program where the event loop
+    # never returns, and no images of Qt's styles (Qt's are left out below).
+    target_link_libraries(${target} PRIVATE browser)
     set_target_properties(${target} PROPERTIES SUFFIX .js OUTPUT_NAME varnolis
                                                RUNTIME_OUTPUT_DIRECTORY ${site})
 
@@ -94,10 +91,6 @@ function(varnolis_web_program target)
     qt_import_plugins(${target}
         INCLUDE_BY_TYPE platforms Qt6::QWasmIntegrationPlugin
         EXCLUDE_BY_TYPE imageformats styles)
-
-    # Without the images of Qt's styles, which the window never shows
-    # (NoStyleImages.cpp; Qt's are left out above).
-    target_sources(${target} PRIVATE ${web_dir}/NoStyleImages.cpp)
 
     # The program catches its own run-time errors (ErrorBoundary): C++
     # exceptions are caught in its code, which is compiled with them, while

@@ -4,7 +4,7 @@
 #         -D WASM=varnolis.wasm -D ICON=varnolis-32.png -D OUTPUT=index.html
 #         -P configure-page.cmake
 # The page's title is the window's caption and its canvas the window's size,
-# both printed by FACTS (page-facts.cpp, built from the window's design), so
+# both printed by FACTS (browser/page-facts.cpp, built from the window's design), so
 # that the page follows the design; the program's size lets the page show
 # how much of it has arrived.
 foreach(variable FACTS TEMPLATE WASM ICON OUTPUT)

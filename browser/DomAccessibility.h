@@ -49,21 +49,26 @@ private:
 
     explicit DomAccessibility(emscripten::val canvas);
 
+    static void TakeMirrorClick(const emscripten::val& event);
     static void OnAccessibilityEvent(QAccessibleEvent* event);
     void Take(QAccessibleEvent* event);
     void Announce(const QString& text);
     void Act(QAccessible::Id id);
 
-    // Brings the mirror into step: all of it where objects came, went or
-    // moved, else only the objects Qt told of.
-    void Synchronize();
-    // Brings the mirror of object up to date, and withChildren of what it
+    // Brings the whole mirror into step after a burst of Qt's events: all
+    // of it where objects came, went or moved, else only the objects Qt
+    // told of.
+    void CatchUp();
+    // Writes what object is into its element, and withChildren what it
     // holds (Qt tells of a change in what an object holds by the objects
     // themselves). Returns its id.
-    QAccessible::Id Synchronize(QAccessibleInterface* object, bool withChildren);
-    void SynchronizeChildren(Mirror& parent, const QList<QAccessibleInterface*>& children);
-    void SynchronizeFocus();
+    QAccessible::Id Reflect(QAccessibleInterface* object, bool withChildren);
+    void ReflectChildren(Mirror& parent, const QList<QAccessibleInterface*>& children);
+    void ReflectFocus();
     Mirror& MirrorOf(QAccessible::Id id);
+    // Takes the mirror of id out of the page, with the mirrors of all it
+    // held.
+    void Remove(QAccessible::Id id);
 
     emscripten::val m_canvas;
     emscripten::val m_live;
@@ -74,5 +79,5 @@ private:
     bool m_structureChanged = true;
     QSet<QAccessible::Id> m_changed;
     std::string m_activeDescendant;
-    QTimer m_synchronize;
+    QTimer m_catchUp;
 };

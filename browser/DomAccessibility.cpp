@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DomAccessibility.h"
 
+#include "runtime/ErrorBoundary.h"
+
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleTableCellInterface>
@@ -110,8 +112,9 @@ const char* TrueOrFalse(bool value) {
 void StartDomAccessibility() {
     // Qt's platform, and with it its accessibility, is up once the
     // application is: so the mirror starts from the event loop.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { DomAccessibility::Start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(),
+                              ErrorBoundary::Guarded([] { DomAccessibility::Start(); }),
+                              Qt::QueuedConnection);
 }
 
 } // namespace
@@ -142,7 +145,7 @@ void DomAccessibility::Start() {
     instance = new DomAccessibility(containers[0]);
     QAccessible::installUpdateHandler(&DomAccessibility::OnAccessibilityEvent);
     accessibility->setActive(true);
-    instance->Synchronize();
+    instance->CatchUp();
 }
 
 DomAccessibility::DomAccessibility(emscripten::val canvas)
@@ -160,9 +163,9 @@ DomAccessibility::DomAccessibility(emscripten::val canvas)
     root.call<void>("addEventListener", std::string("click"),
                     emscripten::val::module_property("varnolisAccessibleClick"));
 
-    m_synchronize.setSingleShot(true);
-    m_synchronize.setInterval(0);
-    connect(&m_synchronize, &QTimer::timeout, this, [this] { Synchronize(); });
+    m_catchUp.setSingleShot(true);
+    m_catchUp.setInterval(0);
+    connect(&m_catchUp, &QTimer::timeout, this, ErrorBoundary::Guarded([this] { CatchUp(); }));
 }
 
 DomAccessibility::~DomAccessibility() {
@@ -172,7 +175,7 @@ DomAccessibility::~DomAccessibility() {
 
 void DomAccessibility::OnAccessibilityEvent(QAccessibleEvent* event) {
     if (instance != nullptr) {
-        instance->Take(event);
+        ErrorBoundary::Run([event] { instance->Take(event); });
     }
 }
 
@@ -204,8 +207,8 @@ void DomAccessibility::Take(QAccessibleEvent* event) {
     }
     // Qt tells of changes while it makes them (a widget half built, a list
     // half emptied): the mirror reads the objects once the program is idle.
-    if (!m_synchronize.isActive()) {
-        m_synchronize.start();
+    if (!m_catchUp.isActive()) {
+        m_catchUp.start();
     }
 }
 
@@ -221,6 +224,11 @@ void DomAccessibility::Announce(const QString& text) {
 }
 
 void DomAccessibility::OnMirrorClick(emscripten::val event) {
+    // Called by the page: nothing may unwind into its JavaScript.
+    ErrorBoundary::Run([&event] { TakeMirrorClick(event); });
+}
+
+void DomAccessibility::TakeMirrorClick(const emscripten::val& event) {
     if (instance == nullptr) {
         return;
     }
@@ -238,8 +246,8 @@ void DomAccessibility::OnMirrorClick(emscripten::val event) {
         QString::fromStdString(element["dataset"]["accessible"].as<std::string>()).toUInt(&valid);
     if (valid) {
         // Acted on from the program's event loop, as any input is.
-        QMetaObject::invokeMethod(
-            instance, [id] { instance->Act(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(instance, ErrorBoundary::Guarded([id] { instance->Act(id); }),
+                                  Qt::QueuedConnection);
     }
 }
 
@@ -267,16 +275,16 @@ void DomAccessibility::Act(QAccessible::Id id) {
     }
 }
 
-void DomAccessibility::Synchronize() {
+void DomAccessibility::CatchUp() {
     const QSet<QAccessible::Id> changed = std::exchange(m_changed, {});
     if (!std::exchange(m_structureChanged, false)) {
         for (QAccessible::Id id : changed) {
             QAccessibleInterface* object = QAccessible::accessibleInterface(id);
             if (object != nullptr && object->isValid() && m_mirrors.contains(id)) {
-                Synchronize(object, false);
+                Reflect(object, false);
             }
         }
-        SynchronizeFocus();
+        ReflectFocus();
         return;
     }
     QAccessibleInterface* application =
@@ -285,7 +293,7 @@ void DomAccessibility::Synchronize() {
         return;
     }
     m_seen.clear();
-    SynchronizeChildren(m_windowsMirror, MirroredChildren(application));
+    ReflectChildren(m_windowsMirror, MirroredChildren(application));
 
     for (auto it = m_mirrors.begin(); it != m_mirrors.end();) {
         if (m_seen.contains(it->first)) {
@@ -295,10 +303,10 @@ void DomAccessibility::Synchronize() {
         it->second.element.call<void>("remove");
         it = m_mirrors.erase(it);
     }
-    SynchronizeFocus();
+    ReflectFocus();
 }
 
-QAccessible::Id DomAccessibility::Synchronize(QAccessibleInterface* object, bool withChildren) {
+QAccessible::Id DomAccessibility::Reflect(QAccessibleInterface* object, bool withChildren) {
     const QAccessible::Id id = QAccessible::uniqueId(object);
     m_seen.insert(id);
     const QAccessible::Role role = object->role();
@@ -367,28 +375,24 @@ QAccessible::Id DomAccessibility::Synchronize(QAccessibleInterface* object, bool
     }
 
     if (page.holdsObjects && withChildren) {
-        SynchronizeChildren(mirror, MirroredChildren(object));
+        ReflectChildren(mirror, MirroredChildren(object));
     }
     return id;
 }
 
-void DomAccessibility::SynchronizeChildren(Mirror& parent,
-                                           const QList<QAccessibleInterface*>& children) {
+void DomAccessibility::ReflectChildren(Mirror& parent,
+                                       const QList<QAccessibleInterface*>& children) {
     std::vector<QAccessible::Id> ids;
     ids.reserve(children.size());
     for (QAccessibleInterface* child : children) {
-        ids.push_back(Synchronize(child, true));
+        ids.push_back(Reflect(child, true));
     }
     if (ids != parent.children) {
-        // What left goes at once, also where only this object was read
-        // again; what it held, at the next reading of the whole.
+        // What left goes at once, with all it held, also where only this
+        // object was read again.
         for (QAccessible::Id gone : parent.children) {
-            if (std::find(ids.cbegin(), ids.cend(), gone) != ids.cend()) {
-                continue;
-            }
-            if (const auto it = m_mirrors.find(gone); it != m_mirrors.end()) {
-                it->second.element.call<void>("remove");
-                m_mirrors.erase(it);
+            if (std::find(ids.cbegin(), ids.cend(), gone) == ids.cend()) {
+                Remove(gone);
             }
         }
         // Appending an element that is already there moves it to the end.
@@ -399,7 +403,7 @@ void DomAccessibility::SynchronizeChildren(Mirror& parent,
     }
 }
 
-void DomAccessibility::SynchronizeFocus() {
+void DomAccessibility::ReflectFocus() {
     // The object in focus: the deepest one Qt names, or the nearest of its
     // parents that has an element.
     QAccessibleInterface* focus =
@@ -436,4 +440,18 @@ DomAccessibility::Mirror& DomAccessibility::MirrorOf(QAccessible::Id id) {
         it = m_mirrors.emplace(id, Mirror{std::move(element), {}, {}, {}}).first;
     }
     return it->second;
+}
+
+void DomAccessibility::Remove(QAccessible::Id id) {
+    const auto it = m_mirrors.find(id);
+    if (it == m_mirrors.end()) {
+        return;
+    }
+    // Its element goes out of the page with the elements of what it held.
+    it->second.element.call<void>("remove");
+    const std::vector<QAccessible::Id> held = std::move(it->second.children);
+    m_mirrors.erase(it);
+    for (QAccessible::Id child : held) {
+        Remove(child);
+    }
 }
