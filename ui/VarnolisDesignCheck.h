@@ -5,7 +5,11 @@
 #include "ui/VarnolisControls.h"
 #include "ui/WindowDesign.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 // The checks that a design of the window Varnolis must pass beside those
 // of every design (DesignCheck), each true when it holds: that the builder
@@ -93,42 +97,67 @@ constexpr bool MembersReachedPresent(std::span<const ControlDesign> controls) {
     return true;
 }
 
-// Every check, of every design and of this window's.
+// One check of a design: whether it holds, and what is wrong where not.
+struct Check {
+    bool (*holds)(const WindowDesign& design);
+    std::string_view message;
+};
+
+// Every check, of every design and of this window's: what the program's
+// own design is held to as it is compiled (CheckedDesign), and a design
+// made while the program runs as it is built (Passes).
+constexpr Check Checks[] = {
+    {[](const WindowDesign& d) {
+         return d.clientWidth % TwipsPerPixel == 0 && d.clientHeight % TwipsPerPixel == 0;
+     },
+     "design: the client area is not a whole number of pixels"},
+    {[](const WindowDesign& d) { return DesignCheck::WholePixels(d.controls); },
+     "design: a place or size is not a whole number of pixels"},
+    {[](const WindowDesign& d) { return DesignCheck::TabIndexesOnceEach(d.controls); },
+     "design: the tab indexes do not run from 0, each once"},
+    {[](const WindowDesign& d) { return DesignCheck::StackingPlacesUnique(d.controls); },
+     "design: two controls of one container share a stacking place"},
+    {[](const WindowDesign& d) { return DesignCheck::ContainersAreFrames(d.controls); },
+     "design: a container named is no frame of the design"},
+    {[](const WindowDesign& d) { return NamesMatchKinds(d.controls); },
+     "design: a name is not the window's, or not of its kind or indexing"},
+    {[](const WindowDesign& d) { return SingleControlsOnce(d.controls); },
+     "design: Frame1 or Picture2 is not there exactly once"},
+    {[](const WindowDesign& d) { return ArrayIndexesDense(d.controls); },
+     "design: an array's indexes do not run from 0 in order"},
+    {[](const WindowDesign& d) { return OneEmblemPerEntry(d.controls); },
+     "design: the emblem pictures are not Picture1(0) to Picture1(25)"},
+    {[](const WindowDesign& d) { return MembersReachedPresent(d.controls); },
+     "design: a member the game or the screen reader reaches is missing"},
+};
+
 constexpr bool Passes(const WindowDesign& design) {
-    return design.clientWidth % TwipsPerPixel == 0 && design.clientHeight % TwipsPerPixel == 0 &&
-           DesignCheck::WholePixels(design.controls) &&
-           DesignCheck::TabIndexesOnceEach(design.controls) &&
-           DesignCheck::StackingPlacesUnique(design.controls) &&
-           DesignCheck::ContainersAreFrames(design.controls) && NamesMatchKinds(design.controls) &&
-           SingleControlsOnce(design.controls) && ArrayIndexesDense(design.controls) &&
-           OneEmblemPerEntry(design.controls) && MembersReachedPresent(design.controls);
+    return std::ranges::all_of(Checks,
+                               [&design](const Check& check) { return check.holds(design); });
+}
+
+// A check's message as a value the compiler prints where a check fails.
+template <std::size_t Size> struct Message {
+    char text[Size + 1]{};
+    constexpr explicit Message(std::string_view message) { std::ranges::copy(message, text); }
+};
+template <auto message> constexpr bool Fails = false;
+
+template <const WindowDesign& design, std::size_t i> constexpr bool Holds() {
+    constexpr Check check = Checks[i];
+    static_assert(check.holds(design) || Fails<Message<check.message.size()>(check.message)>,
+                  "the design fails the check whose message the compiler prints below");
+    return true;
 }
 
 } // namespace VarnolisDesignCheck
 
-// Fails the build, saying which check, where `design` breaks any of them:
+// Fails the build where `design` breaks any of the checks, printing the
+// message of each that it breaks:
 //   static_assert(CheckedDesign<MyDesign>::passed);
 template <const WindowDesign& design> struct CheckedDesign {
-    static_assert(design.clientWidth % TwipsPerPixel == 0 &&
-                      design.clientHeight % TwipsPerPixel == 0,
-                  "design: the client area is not a whole number of pixels");
-    static_assert(DesignCheck::WholePixels(design.controls),
-                  "design: a place or size is not a whole number of pixels");
-    static_assert(DesignCheck::TabIndexesOnceEach(design.controls),
-                  "design: the tab indexes do not run from 0, each once");
-    static_assert(DesignCheck::StackingPlacesUnique(design.controls),
-                  "design: two controls of one container share a stacking place");
-    static_assert(DesignCheck::ContainersAreFrames(design.controls),
-                  "design: a container named is no frame of the design");
-    static_assert(VarnolisDesignCheck::NamesMatchKinds(design.controls),
-                  "design: a name is not the window's, or not of its kind or indexing");
-    static_assert(VarnolisDesignCheck::SingleControlsOnce(design.controls),
-                  "design: Frame1 or Picture2 is not there exactly once");
-    static_assert(VarnolisDesignCheck::ArrayIndexesDense(design.controls),
-                  "design: an array's indexes do not run from 0 in order");
-    static_assert(VarnolisDesignCheck::OneEmblemPerEntry(design.controls),
-                  "design: the emblem pictures are not Picture1(0) to Picture1(25)");
-    static_assert(VarnolisDesignCheck::MembersReachedPresent(design.controls),
-                  "design: a member the game or the screen reader reaches is missing");
-    static constexpr bool passed = true;
+    static constexpr bool passed = []<std::size_t... i>(std::index_sequence<i...>) {
+        return (VarnolisDesignCheck::Holds<design, i>() && ...);
+    }
+    (std::make_index_sequence<std::size(VarnolisDesignCheck::Checks)>());
 };
