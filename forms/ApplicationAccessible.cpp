@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationAccessible.h"
 
+#include "AccessibleFactories.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
 namespace {
 
-QString& Description() {
+QString& ProgramDescription() {
     static QString description;
     return description;
-}
-
-QAccessibleInterface* Describe(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    if (object != nullptr && object == QCoreApplication::instance()) {
-        return new ApplicationAccessible(object);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -25,12 +19,15 @@ ApplicationAccessible::ApplicationAccessible(QObject* application)
     : QAccessibleObject(application) {}
 
 void ApplicationAccessible::Install(const QString& description) {
-    Description() = description;
-    static const bool installed = [] {
-        QAccessible::installFactory(&Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    ProgramDescription() = description;
+    // Registered for the application's own class, which Qt asks for first.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        AccessibleFactories::Register(
+            *application->metaObject(), [](QObject* object) -> QAccessibleInterface* {
+                return object == QCoreApplication::instance() ? new ApplicationAccessible(object)
+                                                              : nullptr;
+            });
+    }
 }
 
 // The top-level windows but popups, as Qt counts them.
@@ -88,7 +85,7 @@ QString ApplicationAccessible::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return QGuiApplication::applicationName();
     case QAccessible::Description:
-        return Description();
+        return ProgramDescription();
     default:
         return QString();
     }

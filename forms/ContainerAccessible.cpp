@@ -1,50 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContainerAccessible.h"
 
+#include "AccessibleFactories.h"
+
 #include <QWidget>
 #include <algorithm>
 #include <utility>
-#include <vector>
-
-namespace {
-
-// The container classes registered, each with its role.
-std::vector<std::pair<const QMetaObject*, QAccessible::Role>>& Containers() {
-    static std::vector<std::pair<const QMetaObject*, QAccessible::Role>> containers;
-    return containers;
-}
-
-QAccessibleInterface* Describe(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) {
-        return nullptr;
-    }
-    for (const auto& [kind, role] : Containers()) {
-        if (widget->metaObject()->inherits(kind)) {
-            return new ContainerAccessible(widget, role);
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 ContainerAccessible::ContainerAccessible(QWidget* container, QAccessible::Role role)
     : QAccessibleWidget(container, role) {}
 
 void ContainerAccessible::Register(const QMetaObject& kind, QAccessible::Role role) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    auto& containers = Containers();
-    const bool known = std::any_of(containers.cbegin(), containers.cend(),
-                                   [&kind](const auto& entry) { return entry.first == &kind; });
-    if (!known) {
-        containers.emplace_back(&kind, role);
-    }
+    AccessibleFactories::Register(kind, [role](QObject* object) -> QAccessibleInterface* {
+        auto* container = qobject_cast<QWidget*>(object);
+        return container == nullptr ? nullptr : new ContainerAccessible(container, role);
+    });
 }
 
 QList<QWidget*> ContainerAccessible::ShownControls() const {

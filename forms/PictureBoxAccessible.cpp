@@ -1,29 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBoxAccessible.h"
 
+#include "AccessibleFactories.h"
 #include "PictureBox.h"
-
-namespace {
-
-QAccessibleInterface* Describe(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    if (auto* box = qobject_cast<PictureBox*>(object)) {
-        return new PictureBoxAccessible(box);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 PictureBoxAccessible::PictureBoxAccessible(PictureBox* box)
     : ContainerAccessible(box, QAccessible::Graphic) {}
 
 void PictureBoxAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Describe);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    AccessibleFactories::Register(
+        PictureBox::staticMetaObject, [](QObject* object) -> QAccessibleInterface* {
+            auto* box = qobject_cast<PictureBox*>(object);
+            return box == nullptr ? nullptr : new PictureBoxAccessible(box);
+        });
 }
 
 PictureBox* PictureBoxAccessible::Box() const {
