@@ -19,7 +19,7 @@
 
 namespace {
 
-DomAccessibility* instance = nullptr;
+DomAccessibility* theMirror = nullptr;
 
 // How an object of each role of Qt's shows in the page: its ARIA role (none
 // for an element that only holds others) and whether the objects it holds
@@ -126,7 +126,7 @@ EMSCRIPTEN_BINDINGS(varnolis_accessibility) {
 }
 
 void DomAccessibility::Start() {
-    if (instance != nullptr ||
+    if (theMirror != nullptr ||
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
     }
@@ -142,10 +142,10 @@ void DomAccessibility::Start() {
     if (accessibility == nullptr) {
         return;
     }
-    instance = new DomAccessibility(containers[0]);
+    theMirror = new DomAccessibility(containers[0]);
     QAccessible::installUpdateHandler(&DomAccessibility::OnAccessibilityEvent);
     accessibility->setActive(true);
-    instance->CatchUp();
+    theMirror->CatchUp();
 }
 
 DomAccessibility::DomAccessibility(emscripten::val canvas)
@@ -170,12 +170,12 @@ DomAccessibility::DomAccessibility(emscripten::val canvas)
 
 DomAccessibility::~DomAccessibility() {
     QAccessible::installUpdateHandler(nullptr);
-    instance = nullptr;
+    theMirror = nullptr;
 }
 
 void DomAccessibility::OnAccessibilityEvent(QAccessibleEvent* event) {
-    if (instance != nullptr) {
-        ErrorBoundary::Run([event] { instance->Take(event); });
+    if (theMirror != nullptr) {
+        ErrorBoundary::Run([event] { theMirror->Take(event); });
     }
 }
 
@@ -229,7 +229,7 @@ void DomAccessibility::OnMirrorClick(emscripten::val event) {
 }
 
 void DomAccessibility::TakeMirrorClick(const emscripten::val& event) {
-    if (instance == nullptr) {
+    if (theMirror == nullptr) {
         return;
     }
     const emscripten::val target = event["target"];
@@ -246,7 +246,7 @@ void DomAccessibility::TakeMirrorClick(const emscripten::val& event) {
         QString::fromStdString(element["dataset"]["accessible"].as<std::string>()).toUInt(&valid);
     if (valid) {
         // Acted on from the program's event loop, as any input is.
-        QMetaObject::invokeMethod(instance, ErrorBoundary::Guarded([id] { instance->Act(id); }),
+        QMetaObject::invokeMethod(theMirror, ErrorBoundary::Guarded([id] { theMirror->Act(id); }),
                                   Qt::QueuedConnection);
     }
 }
