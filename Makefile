@@ -20,6 +20,10 @@ run: deps
 
 # The debug build with every test, then the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then the benchmarks once on a tiny workload.
+# Then the builds the README promises and the debug one never makes: the
+# optimised build with every test, running its unit tests (a fault only the
+# optimiser brings out), and the source release of the commit built with a
+# plain cmake, as a release tarball is built.
 test: deps-test format-check
 	cmake --preset default
 	cmake --build --preset default
@@ -30,6 +34,10 @@ test: deps-test format-check
 	cmake --preset bench
 	cmake --build --preset bench
 	ctest --preset bench
+	cmake --preset release
+	cmake --build --preset release
+	ctest --preset release
+	packaging/tests/check-source-release build/source-release
 
 deps:
 	packaging/install-deps
