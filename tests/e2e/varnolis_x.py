@@ -128,6 +128,22 @@ SORTED_BRANDS = sorted(
 
 LSAN_SUPPRESSIONS = Path(__file__).resolve().parents[1] / "reliability" / "lsan.supp"
 
+
+def _fault_error():
+    """The run-time error the program with one fault raises, from the file
+    it is built from (tests/fault/error.txt), as the box of a run-time
+    error says it: "control.operation: problem"."""
+    path = Path(__file__).resolve().parents[1] / "fault" / "error.txt"
+    entries = dict(line.split(" = ", 1) for line in path.read_text(encoding="utf-8").splitlines()
+                   if line and not line.startswith("#"))
+    return f"{entries['control']}.{entries['operation']}: {entries['problem']}"
+
+
+# The box of a run-time error: its heading, and what it says for the
+# program with one fault.
+ERROR_HEADING = "Грешка по време на изпълнение"
+FAULT_MESSAGE = _fault_error()
+
 # All that a started program takes from the caller's environment: the
 # sanitizers' settings, which the sanitize test preset gives.
 INHERITED = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
