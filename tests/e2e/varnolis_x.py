@@ -53,6 +53,9 @@ STATEMENT = (8, 360, 577, 89)
 FRAMED_BOX_PIXEL = (8 + 10, 48 + 10)
 # A pixel of the window's own background, between the frame and the emblems.
 BACKGROUND_PIXEL = (100, 148)
+# A point of the window's own background well away from every control:
+# where the pointer goes to touch nothing (and hover over nothing).
+AWAY_POINT = (300, 290)
 
 # The other controls: a part of an emblem box under one of them is not the
 # emblem's alone.
@@ -216,6 +219,8 @@ def _own_spans(emblem):
 
 
 OWN_SPANS = {emblem.index: _own_spans(emblem) for emblem in EMBLEMS}
+expect(not any(_inside(AWAY_POINT, rect) for rect in [e.box for e in EMBLEMS] + _OTHER_CONTROLS),
+       f"{AWAY_POINT} lies on a control")
 
 
 class Image:

@@ -37,7 +37,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
 from screen_text import close_error_box  # noqa: E402
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
+from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
                         Image, Varnolis, decoded_jpeg, emblem_name, expect, run, wait_until)
 
@@ -185,7 +185,7 @@ class WebVarnolis(Varnolis):
     def pointer_away(self):
         """The pointer onto the window's background, off every control, so
         that no hover tells two windows apart."""
-        self.browser.mouse_move(*self.page_point(300, 290))
+        self.browser.mouse_move(*self.page_point(*AWAY_POINT))
 
     def click(self, x, y, button=1, modifiers=(), repeat=1):
         expect(button == 1 and not modifiers and repeat == 1, "the page takes plain clicks only")
