@@ -281,6 +281,42 @@ def decoded_jpeg(path):
     return Image(int(fields[1]), int(fields[2]), fields[4])
 
 
+CATALOGUE = Path(__file__).resolve().parents[2] / "catalogue"
+
+
+def _image_names():
+    """Each brand's image name, from the catalogue's table."""
+    rows = (CATALOGUE / "brands.tsv").read_text(encoding="utf-8").splitlines()
+    header = rows[0].split("\t")
+    brand, image = header.index("brand"), header.index("image")
+    return {row.split("\t")[brand]: row.split("\t")[image] for row in rows[1:] if row}
+
+
+IMAGE_OF = _image_names()
+# The emblems compared with their double-resolution images at 200 %: a wide
+# one, a square one and a tall one.
+SHARP_CHECKED = ("Audi", "BMW", "Ferrari")
+
+
+def expect_sharp_emblems(shot, origin=(0, 0)):
+    """The window at 200 % in shot, its client area at origin (in shot's
+    pixels): the window's background at the away point, and the emblems
+    of SHARP_CHECKED, still at their places, drawn from their
+    double-resolution images pixel for pixel, not enlarged."""
+    left, top = origin
+    expect(shot.pixel(left + 2 * AWAY_POINT[0], top + 2 * AWAY_POINT[1]) == BACKGROUND,
+           "the window's background")
+    for name in SHARP_CHECKED:
+        box_left, box_top, _, _ = EMBLEM_OF[name].box
+        image = f"{IMAGE_OF[name]}@2x.jpg"
+        sharp = decoded_jpeg(CATALOGUE / "images" / "emblems" / image)
+        # Inside the 2-pixel border.
+        shown = shot.crop((left + 2 * (box_left + 2), top + 2 * (box_top + 2), sharp.width,
+                           sharp.height))
+        differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
+        expect(differing == 0, f"{name}: {differing} colour values differ from {image}")
+
+
 def scrubbed_environment(workdir):
     """The environment of a program a test starts, as on a fresh machine: a
     home of its own in workdir with empty XDG folders (no fonts, fontconfig

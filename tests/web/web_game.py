@@ -39,10 +39,8 @@ from browsers import ENGINES, Chromium  # noqa: E402
 from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
-                        Image, Varnolis, decoded_jpeg, emblem_name, expect, run, wait_until)
-
-SOURCE = Path(__file__).resolve().parents[2]
-EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
+                        Image, Varnolis, emblem_name, expect, expect_sharp_emblems, run,
+                        wait_until)
 
 # Loading and compiling the program under a software renderer on a loaded
 # two-core machine.
@@ -278,16 +276,7 @@ def play_scaled(engine, workdir, site):
     try:
         app = WebVarnolis(browser, site)
         app.load()
-        shot = browser.screenshot()
-        left, top = (round(2 * v) for v in app.origin)
-        expect(shot.pixel(left + 2 * 300, top + 2 * 290) == BACKGROUND, "the window's background")
-        for name, image in (("BMW", "bmw"), ("Audi", "audi"), ("Ferrari", "ferrari")):
-            box_left, box_top, _, _ = EMBLEM_OF[name].box
-            sharp = decoded_jpeg(EMBLEM_IMAGES / f"{image}@2x.jpg")
-            shown = shot.crop((left + 2 * (box_left + 2), top + 2 * (box_top + 2),
-                               sharp.width, sharp.height))
-            differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
-            expect(differing == 0, f"{name}: {differing} colour values differ from {image}@2x.jpg")
+        expect_sharp_emblems(browser.screenshot(), tuple(round(2 * v) for v in app.origin))
         print(f"{browser.name}: at device pixel ratio 2: the emblems are their "
               "double-resolution images")
         app.pick_brand(list(SORTED_BRANDS), "BMW")
