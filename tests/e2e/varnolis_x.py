@@ -784,32 +784,38 @@ class Varnolis:
         wait_until(lambda: self.emblem_state(self.screenshot(), reference, index) == state,
                    f"the {EMBLEMS[index].name} emblem to be {state}")
 
-    def play_pairs(self, start):
+    def press_for_verdict(self, press, colour, what):
+        """Presses a button (press_check, press_clear) and waits for the
+        framed box to turn colour, named what."""
+        press()
+        self.wait_framed_colour(colour, what)
+
+    def play_pairs(self, start, verdict=None):
         """A right pair (BMW with its emblem), a wrong pair (Audi with the
         Bugatti emblem) and "Чисти", each read back from the screen against
         start, the window as it was right after start-up. Returns the
-        screenshot after "Чисти"."""
+        screenshot after "Чисти". verdict, where given, stands in for
+        press_for_verdict at each of the three presses (the benchmarks time
+        them so)."""
+        verdict = verdict or self.press_for_verdict
         entries = list(SORTED_BRANDS)
         self.pick_brand(entries, "BMW")
         self.click_emblem(EMBLEM_OF["BMW"].index)
-        self.press_check()
-        self.wait_framed_colour(CORRECT, "green")
+        verdict(self.press_check, CORRECT, "green")
         self.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
         entries.remove("BMW")
         print("BMW with the BMW emblem: green, emblem hidden")
 
         self.pick_brand(entries, "Audi")
         self.click_emblem(EMBLEM_OF["Bugatti"].index)
-        self.press_check()
-        self.wait_framed_colour(WRONG, "red")
+        verdict(self.press_check, WRONG, "red")
         states = self.emblem_states(self.screenshot(), start)
         expect(list(states.values()).count("shown") == 25
                and states[EMBLEM_OF["BMW"].index] == "hidden",
                f"a wrong pair changes no emblem: {states}")
         print("Audi with the Bugatti emblem: red")
 
-        self.press_clear()
-        self.wait_framed_colour(RESTART, "blue")
+        verdict(self.press_clear, RESTART, "blue")
         self.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
         shot = self.screenshot()
         states = self.emblem_states(shot, start)
