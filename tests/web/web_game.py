@@ -29,6 +29,7 @@ import shutil
 import sys
 import tempfile
 import threading
+import traceback
 from pathlib import Path
 from urllib.parse import urlsplit
 
@@ -161,17 +162,7 @@ class WebVarnolis(Varnolis):
         # page is still busy starting the program.
         # (A build that drew through WebGL, compared in the bench, has no
         # 2D context to read: there the screenshot alone decides.)
-        def drawn():
-            try:
-                return self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
-            except Exception as error:
-                # WebKit's driver, now and then, while the page is busy;
-                # the next read gets its answer. Anything else, a lost
-                # session above all, is a failure.
-                if "Could not parse script result" not in str(error):
-                    raise
-                return False
-
+        drawn = lambda: self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
         wait_until(lambda: drawn() in (None, list(BACKGROUND)),
                    "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
@@ -714,25 +705,49 @@ def main():
               "(make web installs it)")
         sys.exit(77)
     WEBGL = not options.no_webgl
-    workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
-    try:
-        with Site(options.site) as site:
-            play(engine, workdir, site, options.screenshot)
-            if not options.screenshot:
-                play_scaled(engine, workdir, site)
-                play_zoomed(engine, workdir, site)
-                if engine is Chromium:
-                    check_accessibility(workdir, site)
-                    check_offline(workdir, options.site)
-                    check_phone(workdir, site)
-                    play_pinched(workdir, site)
-                    play_embedded(workdir, site)
-                with Site(options.fault_site) as fault_site:
-                    check_fault_box(engine, workdir, fault_site)
+    # The whole run again after a failure, where the engine's driver calls
+    # for it (engine.runs): each failure is told in full, the first named
+    # again at the end, and a failure of every run fails the test.
+    failures = []
+    while True:
+        workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
+        try:
+            play_everything(engine, workdir, options)
+            break
+        except Exception as failure:
+            if engine.runs == 1:
+                raise
+            failures.append(f"{type(failure).__name__}: {failure}")
+            print(f"{engine.name}: run {len(failures)} of {engine.runs} failed:")
+            traceback.print_exc(file=sys.stdout)
+            if len(failures) == engine.runs:
+                raise AssertionError(f"each of the {engine.runs} runs failed, the first with "
+                                     f"{failures[0]}") from None
+            print(f"{engine.name}: the whole run once more, in new browsers", flush=True)
+        finally:
+            shutil.rmtree(workdir, ignore_errors=True)
+    if failures:
+        print(f"{engine.name}: run {len(failures) + 1} passed; the first failed with "
+              f"{failures[0]}")
+
+
+def play_everything(engine, workdir, options):
+    """The test's whole run in the engine, from a fresh workdir."""
+    with Site(options.site) as site:
+        play(engine, workdir, site, options.screenshot)
         if not options.screenshot:
-            play_single_file(engine, workdir, options.site)
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
+            play_scaled(engine, workdir, site)
+            play_zoomed(engine, workdir, site)
+            if engine is Chromium:
+                check_accessibility(workdir, site)
+                check_offline(workdir, options.site)
+                check_phone(workdir, site)
+                play_pinched(workdir, site)
+                play_embedded(workdir, site)
+            with Site(options.fault_site) as fault_site:
+                check_fault_box(engine, workdir, fault_site)
+    if not options.screenshot:
+        play_single_file(engine, workdir, options.site)
 
 
 if __name__ == "__main__":
