@@ -101,6 +101,15 @@ CROSS_TARGETS := windows web
 .PHONY: $(CROSS_TARGETS) $(CROSS_TARGETS:=-test) $(CROSS_TARGETS:=-zip) \
 	$(CROSS_TARGETS:=-screenshot) web-bench prune-cache
 
+# One time for every file of a cross build and of its zip, so that two
+# builds of one commit give the same bytes: the last commit's, unless the
+# caller gives SOURCE_DATE_EPOCH. Qt's rcc, the MinGW linker, fontTools
+# and packaging/pack-zip put it where they would put the time of the build.
+SOURCE_DATE := $(or $(SOURCE_DATE_EPOCH),$(shell git log -1 --format=%ct 2>/dev/null))
+ifneq ($(SOURCE_DATE),)
+$(CROSS_TARGETS) $(CROSS_TARGETS:=-zip): export SOURCE_DATE_EPOCH = $(SOURCE_DATE)
+endif
+
 $(CROSS_TARGETS):
 	packaging/install-deps --$@
 	packaging/cross/build-qt $@
