@@ -20,6 +20,10 @@ run: deps
 
 # The debug build with every test, then the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then the benchmarks once on a tiny workload.
+# Then the builds the README promises and the debug one never makes: the
+# optimised build with every test, running its unit tests (a fault only the
+# optimiser brings out), and the source release of the commit built with a
+# plain cmake, as a release tarball is built.
 test: deps-test format-check
 	cmake --preset default
 	cmake --build --preset default
@@ -30,6 +34,10 @@ test: deps-test format-check
 	cmake --preset bench
 	cmake --build --preset bench
 	ctest --preset bench
+	cmake --preset release
+	cmake --build --preset release
+	ctest --preset release
+	packaging/tests/check-source-release build/source-release
 
 deps:
 	packaging/install-deps
@@ -92,6 +100,15 @@ clean:
 CROSS_TARGETS := windows web
 .PHONY: $(CROSS_TARGETS) $(CROSS_TARGETS:=-test) $(CROSS_TARGETS:=-zip) \
 	$(CROSS_TARGETS:=-screenshot) web-bench prune-cache
+
+# One time for every file of a cross build and of its zip, so that two
+# builds of one commit give the same bytes: the last commit's, unless the
+# caller gives SOURCE_DATE_EPOCH. Qt's rcc, the MinGW linker, fontTools
+# and packaging/pack-zip put it where they would put the time of the build.
+SOURCE_DATE := $(or $(SOURCE_DATE_EPOCH),$(shell git log -1 --format=%ct 2>/dev/null))
+ifneq ($(SOURCE_DATE),)
+$(CROSS_TARGETS) $(CROSS_TARGETS:=-zip): export SOURCE_DATE_EPOCH = $(SOURCE_DATE)
+endif
 
 $(CROSS_TARGETS):
 	packaging/install-deps --$@

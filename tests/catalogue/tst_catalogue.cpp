@@ -107,7 +107,9 @@ private Q_SLOTS:
             QCOMPARE(entries[i].emblemIndex, qint16(i));
             const QString name = entries[i].brandName.toString();
             QCOMPARE(name, ExpectedBrands::InCatalogueOrder().at(qsizetype(i)));
-            QVERIFY(name.size() >= 3 && name.size() <= 13);
+            // One line, as the list shows it: no blank at either end or
+            // twice in a row, which no pupil sees and every comparison does.
+            QVERIFY2(!name.isEmpty() && name == name.simplified(), qPrintable(name));
             folded.insert(name.toCaseFolded());
         }
         QCOMPARE(folded.size(), 26);

@@ -95,9 +95,13 @@ def check_tree(window, shown_emblems, brands):
             named = [b for b in BRANDS if b.casefold() in said]
             expect(not named, f"{node} names {named}")
 
+    # The shown emblems, each by its own name: the same count of others
+    # would hide a matched emblem left in the tree and another one gone.
     emblems = [c for c in window.children if c.name.startswith("Емблема")]
-    expect(len(emblems) == len(shown_emblems),
-           f"{len(emblems)} emblems in the tree, {len(shown_emblems)} shown")
+    in_tree = sorted(n.name for n in emblems)
+    shown_names = sorted(emblem_name(e) for e in shown_emblems)
+    expect(in_tree == shown_names, f"the emblems in the tree are {in_tree}, the shown ones "
+           f"{shown_names}")
     by_place = sorted(emblems, key=lambda n: reading_order(n.extents))
     # The window's children come in reading order too, so that not even
     # their order follows the catalogue.

@@ -16,11 +16,8 @@ on_private_bus()
 import pyatspi  # noqa: E402
 from at_spi import application, enable_accessibility  # noqa: E402
 
-from varnolis_x import (STEP_TIMEOUT, Varnolis, VirtualDisplay, arguments, expect,  # noqa: E402
-                        run, wait_until)
-
-HEADING = "Грешка по време на изпълнение"
-MESSAGE = "Command1(1).Click: грешка за проверка"
+from varnolis_x import (ERROR_HEADING, FAULT_MESSAGE, STEP_TIMEOUT, Varnolis,  # noqa: E402
+                        VirtualDisplay, arguments, expect, run, wait_until)
 
 
 def descendants(accessible):
@@ -31,12 +28,13 @@ def descendants(accessible):
 
 
 def error_box():
-    """The program's window that says HEADING, once it is there."""
+    """The program's window that says ERROR_HEADING, once it is there."""
     app = application()
     if app is None:
         return None
     for window in app:
-        if window is not None and any(HEADING in (n.name or "") for n in descendants(window)):
+        if window is not None and any(ERROR_HEADING in (n.name or "")
+                                      for n in descendants(window)):
             return window
     return None
 
@@ -58,7 +56,7 @@ def main():
             box = wait_until(error_box, "the box of the run-time error in the tree")
             texts = [n.name for n in descendants(box) if n.name]
             expect(box.name == "Varnolis", f"the box is called {box.name!r}")
-            expect(MESSAGE in texts, f"the box says {texts}")
+            expect(FAULT_MESSAGE in texts, f"the box says {texts}")
             buttons = [n for n in descendants(box) if n.getRoleName() == "push button"]
             expect(len(buttons) == 1, f"the box's buttons: {[b.name for b in buttons]}")
             print(f"the box: {box.name!r}, {texts}, button {buttons[0].name!r}")

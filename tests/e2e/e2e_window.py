@@ -5,8 +5,8 @@ window's title, size and place, a middle click with nothing to paste, a
 right pair, a wrong pair, a restart and closing through the window manager's
 protocol."""
 
-from varnolis_x import (BACKGROUND, SCREEN_SIZE, TITLE, Varnolis, VirtualDisplay, arguments,
-                        expect, run)
+from varnolis_x import (AWAY_POINT, BACKGROUND, SCREEN_SIZE, TITLE, Varnolis, VirtualDisplay,
+                        arguments, expect, run)
 
 # The statement's text area, left of its scroll bar and inside its border.
 STATEMENT_TEXT = (8 + 4, 360 + 4, 540, 89 - 8)
@@ -28,7 +28,7 @@ def main():
     with VirtualDisplay() as display, Varnolis(program, display) as app:
         check_window(app)
         start = app.screenshot()
-        expect(start.pixel(300, 290) == BACKGROUND, "the window's background")
+        expect(start.pixel(*AWAY_POINT) == BACKGROUND, "the window's background")
         expect(len(start.colours(STATEMENT_TEXT)) > 2, "the statement is not shown")
 
         # On X11 a middle click pastes the primary selection; with nothing

@@ -15,15 +15,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from varnolis_x import STEP_TIMEOUT, Image, expect, wait_until
+from varnolis_x import ERROR_HEADING, FAULT_MESSAGE, STEP_TIMEOUT, Image, expect, wait_until
 
 ENLARGED = 4
 # Tesseract's page segmentation modes tried: automatic, one block, sparse.
 LAYOUTS = ("3", "6", "11")
 MATCHING = 0.9
-# What the box of the fault program's run-time error says, and its button.
-ERROR_HEADING = "Грешка по време на изпълнение"
-ERROR_MESSAGE = "Command1(1).Click: грешка за проверка"
 
 
 def enlarged(image, factor=ENLARGED):
@@ -79,7 +76,7 @@ def close_error_box(app):
     wait_until(shown, f"the box saying {ERROR_HEADING!r} on the screen", timeout=4 * STEP_TIMEOUT,
                interval=1.0)
     texts = found["texts"]
-    expect(read(ERROR_MESSAGE, texts), f"the box does not say {ERROR_MESSAGE!r}: {texts}")
+    expect(read(FAULT_MESSAGE, texts), f"the box does not say {FAULT_MESSAGE!r}: {texts}")
     app.keys("Return")
     return (f"{ERROR_HEADING!r} read at {matching(ERROR_HEADING, texts):.2f}, "
-            f"{ERROR_MESSAGE!r} at {matching(ERROR_MESSAGE, texts):.2f}")
+            f"{FAULT_MESSAGE!r} at {matching(FAULT_MESSAGE, texts):.2f}")

@@ -53,6 +53,9 @@ STATEMENT = (8, 360, 577, 89)
 FRAMED_BOX_PIXEL = (8 + 10, 48 + 10)
 # A pixel of the window's own background, between the frame and the emblems.
 BACKGROUND_PIXEL = (100, 148)
+# A point of the window's own background well away from every control:
+# where the pointer goes to touch nothing (and hover over nothing).
+AWAY_POINT = (300, 290)
 
 # The other controls: a part of an emblem box under one of them is not the
 # emblem's alone.
@@ -128,6 +131,22 @@ SORTED_BRANDS = sorted(
 
 LSAN_SUPPRESSIONS = Path(__file__).resolve().parents[1] / "reliability" / "lsan.supp"
 
+
+def _fault_error():
+    """The run-time error the program with one fault raises, from the file
+    it is built from (tests/fault/error.txt), as the box of a run-time
+    error says it: "control.operation: problem"."""
+    path = Path(__file__).resolve().parents[1] / "fault" / "error.txt"
+    entries = dict(line.split(" = ", 1) for line in path.read_text(encoding="utf-8").splitlines()
+                   if line and not line.startswith("#"))
+    return f"{entries['control']}.{entries['operation']}: {entries['problem']}"
+
+
+# The box of a run-time error: its heading, and what it says for the
+# program with one fault.
+ERROR_HEADING = "Грешка по време на изпълнение"
+FAULT_MESSAGE = _fault_error()
+
 # All that a started program takes from the caller's environment: the
 # sanitizers' settings, which the sanitize test preset gives.
 INHERITED = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
@@ -200,6 +219,8 @@ def _own_spans(emblem):
 
 
 OWN_SPANS = {emblem.index: _own_spans(emblem) for emblem in EMBLEMS}
+expect(not any(_inside(AWAY_POINT, rect) for rect in [e.box for e in EMBLEMS] + _OTHER_CONTROLS),
+       f"{AWAY_POINT} lies on a control")
 
 
 class Image:
@@ -258,6 +279,42 @@ def decoded_jpeg(path):
     fields = ppm.split(maxsplit=4)
     expect(fields[0] == b"P6" and fields[3] == b"255", f"djpeg gave no PPM for {path.name}")
     return Image(int(fields[1]), int(fields[2]), fields[4])
+
+
+CATALOGUE = Path(__file__).resolve().parents[2] / "catalogue"
+
+
+def _image_names():
+    """Each brand's image name, from the catalogue's table."""
+    rows = (CATALOGUE / "brands.tsv").read_text(encoding="utf-8").splitlines()
+    header = rows[0].split("\t")
+    brand, image = header.index("brand"), header.index("image")
+    return {row.split("\t")[brand]: row.split("\t")[image] for row in rows[1:] if row}
+
+
+IMAGE_OF = _image_names()
+# The emblems compared with their double-resolution images at 200 %: a wide
+# one, a square one and a tall one.
+SHARP_CHECKED = ("Audi", "BMW", "Ferrari")
+
+
+def expect_sharp_emblems(shot, origin=(0, 0)):
+    """The window at 200 % in shot, its client area at origin (in shot's
+    pixels): the window's background at the away point, and the emblems
+    of SHARP_CHECKED, still at their places, drawn from their
+    double-resolution images pixel for pixel, not enlarged."""
+    left, top = origin
+    expect(shot.pixel(left + 2 * AWAY_POINT[0], top + 2 * AWAY_POINT[1]) == BACKGROUND,
+           "the window's background")
+    for name in SHARP_CHECKED:
+        box_left, box_top, _, _ = EMBLEM_OF[name].box
+        image = f"{IMAGE_OF[name]}@2x.jpg"
+        sharp = decoded_jpeg(CATALOGUE / "images" / "emblems" / image)
+        # Inside the 2-pixel border.
+        shown = shot.crop((left + 2 * (box_left + 2), top + 2 * (box_top + 2), sharp.width,
+                           sharp.height))
+        differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
+        expect(differing == 0, f"{name}: {differing} colour values differ from {image}")
 
 
 def scrubbed_environment(workdir):
@@ -727,32 +784,38 @@ class Varnolis:
         wait_until(lambda: self.emblem_state(self.screenshot(), reference, index) == state,
                    f"the {EMBLEMS[index].name} emblem to be {state}")
 
-    def play_pairs(self, start):
+    def press_for_verdict(self, press, colour, what):
+        """Presses a button (press_check, press_clear) and waits for the
+        framed box to turn colour, named what."""
+        press()
+        self.wait_framed_colour(colour, what)
+
+    def play_pairs(self, start, verdict=None):
         """A right pair (BMW with its emblem), a wrong pair (Audi with the
         Bugatti emblem) and "Чисти", each read back from the screen against
         start, the window as it was right after start-up. Returns the
-        screenshot after "Чисти"."""
+        screenshot after "Чисти". verdict, where given, stands in for
+        press_for_verdict at each of the three presses (the benchmarks time
+        them so)."""
+        verdict = verdict or self.press_for_verdict
         entries = list(SORTED_BRANDS)
         self.pick_brand(entries, "BMW")
         self.click_emblem(EMBLEM_OF["BMW"].index)
-        self.press_check()
-        self.wait_framed_colour(CORRECT, "green")
+        verdict(self.press_check, CORRECT, "green")
         self.wait_emblem(EMBLEM_OF["BMW"].index, "hidden", start)
         entries.remove("BMW")
         print("BMW with the BMW emblem: green, emblem hidden")
 
         self.pick_brand(entries, "Audi")
         self.click_emblem(EMBLEM_OF["Bugatti"].index)
-        self.press_check()
-        self.wait_framed_colour(WRONG, "red")
+        verdict(self.press_check, WRONG, "red")
         states = self.emblem_states(self.screenshot(), start)
         expect(list(states.values()).count("shown") == 25
                and states[EMBLEM_OF["BMW"].index] == "hidden",
                f"a wrong pair changes no emblem: {states}")
         print("Audi with the Bugatti emblem: red")
 
-        self.press_clear()
-        self.wait_framed_colour(RESTART, "blue")
+        verdict(self.press_clear, RESTART, "blue")
         self.wait_emblem(EMBLEM_OF["BMW"].index, "shown", start)
         shot = self.screenshot()
         states = self.emblem_states(shot, start)

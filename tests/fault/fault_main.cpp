@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Varnolis with one fault, for the tests alone and never shipped: pressing
 // "Чисти" raises a run-time error after the game's own handler has run, as
-// a failing control operation would. The tests read the box that tells it
-// on every target, and the exit status once the box is closed.
+// a failing control operation would. What the error says comes from
+// error.txt, which the tests that read it back take it from as well.
+#include "FaultError.h"
 #include "app/VarnolisProgram.h"
 #include "runtime/RuntimeError.h"
 
@@ -11,8 +12,8 @@ int main(int argc, char* argv[]) {
     return program.Run([](Varnolis& window) {
         window.Command1.OnClick([](qint16 index) {
             if (index == MatchingGame::ClearButton) {
-                throw RuntimeError(QStringLiteral("Command1(1)"), QStringLiteral("Click"),
-                                   QStringLiteral("грешка за проверка"));
+                throw RuntimeError(FaultError::Control.toString(), FaultError::Operation.toString(),
+                                   FaultError::Problem.toString());
             }
         });
     });

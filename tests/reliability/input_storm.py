@@ -27,9 +27,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from varnolis_x import (BRAND_LIST, BRAND_LIST_CLICK, CHECK_BUTTON, CLEAR_BUTTON, CLIENT_SIZE,  # noqa: E402
-                        EMBLEMS, RESTART, SORTED_BRANDS, STATEMENT, Varnolis, VirtualDisplay, arguments,
-                        expect, run, wait_until)
+from varnolis_x import (AWAY_POINT, BRAND_LIST, BRAND_LIST_CLICK, CHECK_BUTTON,  # noqa: E402
+                        CLEAR_BUTTON, CLIENT_SIZE, EMBLEMS, RESTART, SORTED_BRANDS, STATEMENT,
+                        Varnolis, VirtualDisplay, arguments, expect, run, wait_until)
 
 ABOVE_STATEMENT = (0, 0, CLIENT_SIZE[0], STATEMENT[1])
 LIST_INSIDE = (BRAND_LIST[0] + 3, BRAND_LIST[1] + 3, 200, BRAND_LIST[3] - 6)
@@ -148,7 +148,7 @@ class Storm:
             self.app.expect_running(f"{self.actions} actions of the storm")
         # Nothing held down, no menu left open.
         self.send(["keyup", "ctrl", "shift", "alt"])
-        self.app.click(300, 290)
+        self.app.click(*AWAY_POINT)
         self.app.keys("Escape", "Escape", "Escape")
 
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
@@ -232,6 +233,25 @@ private Q_SLOTS:
             QCOMPARE(box.lineWrapMode(), QPlainTextEdit::WidgetWidth);
             QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+
+    // Every brand reads whole in the list, which neither scrolls sideways
+    // nor widens its entries: each name fits its entry, less the margin
+    // the style leaves on either side of an entry's text.
+    void everyBrandFitsTheList() {
+        ShownWindow shown;
+        ListBox& brands = shown.window->List1(0);
+        QCOMPARE(brands.count(), 26);
+        const int margin =
+            brands.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &brands) + 1;
+        for (int row = 0; row < brands.count(); ++row) {
+            const QListWidgetItem* entry = brands.item(row);
+            const int room = brands.visualItemRect(entry).width() - 2 * margin;
+            const int width = brands.fontMetrics().horizontalAdvance(entry->text());
+            QVERIFY2(width <= room,
+                     qPrintable(u"%1: %2 pixels, room for %3"_s.arg(
+                         entry->text(), QString::number(width), QString::number(room))));
         }
     }
 

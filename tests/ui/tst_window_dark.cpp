@@ -27,6 +27,14 @@ const QColor DarkView(27, 30, 32);
 
 enum class Theme { None, AdwaitaDark, BreezeDark };
 
+} // namespace
+
+// Declared before anything uses it as a test's column: a later declaration
+// would specialize a template the compiler may already have instantiated.
+Q_DECLARE_METATYPE(Theme)
+
+namespace {
+
 // The colours of KDE's Breeze Dark scheme in the roles that Qt's KDE
 // platform theme fills from it.
 QPalette BreezeDark() {
@@ -193,8 +201,6 @@ private Q_SLOTS:
         }
     }
 };
-
-Q_DECLARE_METATYPE(Theme)
 
 QTEST_MAIN(TestWindowDark)
 #include "tst_window_dark.moc"

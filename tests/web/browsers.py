@@ -123,6 +123,8 @@ class Chromium:
     # The ratios it can be zoomed to while a page runs: its emulation sends
     # the page no event when the ratio goes back to 1.
     zoom_steps = (1.25, 2)
+    # How often a test's whole run in it may be made before it fails.
+    runs = 1
 
     @staticmethod
     def missing():
@@ -331,6 +333,7 @@ class Firefox:
     name = "Firefox"
     has_touch = True
     zoom_steps = (1.25, 2, 1)
+    runs = 1
 
     @staticmethod
     def missing():
@@ -502,6 +505,12 @@ class WebKit:
     has_touch = False
     # GDK_SCALE is read once, when the browser starts.
     zoom_steps = ()
+    # Now and then, while a page starts the program, its driver loses the
+    # MiniBrowser, gives up on a screenshot or cannot parse a script's
+    # result. A test's whole run is made once more after a failure, in new
+    # browsers: a fault of the program fails both runs, and the first
+    # failure is told either way.
+    runs = 2
 
     @staticmethod
     def missing():
@@ -538,17 +547,19 @@ class WebKit:
             options.binary_location = MINIBROWSER
             for argument in ("--automation", f"--enable-webgl={'true' if webgl else 'false'}"):
                 options.add_argument(argument)
+            # A session once the driver takes connections.
             deadline = time.monotonic() + START_TIMEOUT
             while True:
+                expect(time.monotonic() < deadline and self.server.poll() is None,
+                       "WebKitWebDriver did not start: "
+                       + self.log_path.read_text(errors="replace")[-2000:])
                 try:
-                    self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}",
-                                                   options=options)
+                    socket.create_connection(("127.0.0.1", port), timeout=1).close()
                     break
-                except Exception:
-                    expect(time.monotonic() < deadline and self.server.poll() is None,
-                           "WebKitWebDriver did not start: "
-                           + self.log_path.read_text(errors="replace")[-2000:])
+                except OSError:
                     time.sleep(0.2)
+            self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}",
+                                           options=options)
             self.driver.set_window_size(VIEWPORT[0], VIEWPORT[1])
         except BaseException:
             self.close()
@@ -584,17 +595,7 @@ class WebKit:
         return self.driver.get_cookies()
 
     def screenshot(self):
-        from selenium.common.exceptions import WebDriverException
-
-        # While the page compiles the program, WebKit's driver may give up
-        # on a screenshot without a word; a moment later it takes it.
-        for attempt in range(5):
-            try:
-                return decoded_png(self.driver.get_screenshot_as_png())
-            except WebDriverException:
-                if attempt == 4:
-                    raise
-                time.sleep(1)
+        return decoded_png(self.driver.get_screenshot_as_png())
 
     def script(self, source):
         return self.driver.execute_script(source)

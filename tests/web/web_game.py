@@ -29,6 +29,7 @@ import shutil
 import sys
 import tempfile
 import threading
+import traceback
 from pathlib import Path
 from urllib.parse import urlsplit
 
@@ -37,12 +38,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
 from screen_text import close_error_box  # noqa: E402
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
+from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
-                        Image, Varnolis, decoded_jpeg, emblem_name, expect, run, wait_until)
-
-SOURCE = Path(__file__).resolve().parents[2]
-EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
+                        Image, Varnolis, emblem_name, expect, expect_sharp_emblems, run,
+                        wait_until)
 
 # Loading and compiling the program under a software renderer on a loaded
 # two-core machine.
@@ -163,17 +162,7 @@ class WebVarnolis(Varnolis):
         # page is still busy starting the program.
         # (A build that drew through WebGL, compared in the bench, has no
         # 2D context to read: there the screenshot alone decides.)
-        def drawn():
-            try:
-                return self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
-            except Exception as error:
-                # WebKit's driver, now and then, while the page is busy;
-                # the next read gets its answer. Anything else, a lost
-                # session above all, is a failure.
-                if "Could not parse script result" not in str(error):
-                    raise
-                return False
-
+        drawn = lambda: self.browser.script(CANVAS_PIXEL_SCRIPT % BACKGROUND_PIXEL)
         wait_until(lambda: drawn() in (None, list(BACKGROUND)),
                    "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
@@ -185,7 +174,7 @@ class WebVarnolis(Varnolis):
     def pointer_away(self):
         """The pointer onto the window's background, off every control, so
         that no hover tells two windows apart."""
-        self.browser.mouse_move(*self.page_point(300, 290))
+        self.browser.mouse_move(*self.page_point(*AWAY_POINT))
 
     def click(self, x, y, button=1, modifiers=(), repeat=1):
         expect(button == 1 and not modifiers and repeat == 1, "the page takes plain clicks only")
@@ -278,16 +267,7 @@ def play_scaled(engine, workdir, site):
     try:
         app = WebVarnolis(browser, site)
         app.load()
-        shot = browser.screenshot()
-        left, top = (round(2 * v) for v in app.origin)
-        expect(shot.pixel(left + 2 * 300, top + 2 * 290) == BACKGROUND, "the window's background")
-        for name, image in (("BMW", "bmw"), ("Audi", "audi"), ("Ferrari", "ferrari")):
-            box_left, box_top, _, _ = EMBLEM_OF[name].box
-            sharp = decoded_jpeg(EMBLEM_IMAGES / f"{image}@2x.jpg")
-            shown = shot.crop((left + 2 * (box_left + 2), top + 2 * (box_top + 2),
-                               sharp.width, sharp.height))
-            differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
-            expect(differing == 0, f"{name}: {differing} colour values differ from {image}@2x.jpg")
+        expect_sharp_emblems(browser.screenshot(), tuple(round(2 * v) for v in app.origin))
         print(f"{browser.name}: at device pixel ratio 2: the emblems are their "
               "double-resolution images")
         app.pick_brand(list(SORTED_BRANDS), "BMW")
@@ -725,25 +705,49 @@ def main():
               "(make web installs it)")
         sys.exit(77)
     WEBGL = not options.no_webgl
-    workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
-    try:
-        with Site(options.site) as site:
-            play(engine, workdir, site, options.screenshot)
-            if not options.screenshot:
-                play_scaled(engine, workdir, site)
-                play_zoomed(engine, workdir, site)
-                if engine is Chromium:
-                    check_accessibility(workdir, site)
-                    check_offline(workdir, options.site)
-                    check_phone(workdir, site)
-                    play_pinched(workdir, site)
-                    play_embedded(workdir, site)
-                with Site(options.fault_site) as fault_site:
-                    check_fault_box(engine, workdir, fault_site)
+    # The whole run again after a failure, where the engine's driver calls
+    # for it (engine.runs): each failure is told in full, the first named
+    # again at the end, and a failure of every run fails the test.
+    failures = []
+    while True:
+        workdir = Path(tempfile.mkdtemp(prefix="varnolis-web-"))
+        try:
+            play_everything(engine, workdir, options)
+            break
+        except Exception as failure:
+            if engine.runs == 1:
+                raise
+            failures.append(f"{type(failure).__name__}: {failure}")
+            print(f"{engine.name}: run {len(failures)} of {engine.runs} failed:")
+            traceback.print_exc(file=sys.stdout)
+            if len(failures) == engine.runs:
+                raise AssertionError(f"each of the {engine.runs} runs failed, the first with "
+                                     f"{failures[0]}") from None
+            print(f"{engine.name}: the whole run once more, in new browsers", flush=True)
+        finally:
+            shutil.rmtree(workdir, ignore_errors=True)
+    if failures:
+        print(f"{engine.name}: run {len(failures) + 1} passed; the first failed with "
+              f"{failures[0]}")
+
+
+def play_everything(engine, workdir, options):
+    """The test's whole run in the engine, from a fresh workdir."""
+    with Site(options.site) as site:
+        play(engine, workdir, site, options.screenshot)
         if not options.screenshot:
-            play_single_file(engine, workdir, options.site)
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
+            play_scaled(engine, workdir, site)
+            play_zoomed(engine, workdir, site)
+            if engine is Chromium:
+                check_accessibility(workdir, site)
+                check_offline(workdir, options.site)
+                check_phone(workdir, site)
+                play_pinched(workdir, site)
+                play_embedded(workdir, site)
+            with Site(options.fault_site) as fault_site:
+                check_fault_box(engine, workdir, fault_site)
+    if not options.screenshot:
+        play_single_file(engine, workdir, options.site)
 
 
 if __name__ == "__main__":

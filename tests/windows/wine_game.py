@@ -25,13 +25,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from screen_text import close_error_box  # noqa: E402
-from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, EMBLEM_OF,  # noqa: E402
-                        STEP_TIMEOUT, Varnolis, VirtualDisplay, arguments, decoded_jpeg, expect,
-                        run)
+from varnolis_x import (BACKGROUND, BACKGROUND_PIXEL, CLIENT_SIZE, STEP_TIMEOUT,  # noqa: E402
+                        Varnolis, VirtualDisplay, arguments, expect, expect_sharp_emblems, run)
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
-EMBLEM_IMAGES = SOURCE / "catalogue" / "images" / "emblems"
 
 # A screen large enough for the window at 200 % too (1206 x 908).
 SCREEN_SIZE = (1280, 1024)
@@ -273,15 +271,7 @@ def play_scaled(app):
     """At 200 %: the window twice as large, and the emblems, still at their
     places, drawn from their double-resolution images, not enlarged."""
     check_window(app, scale=2)
-    shot = app.screenshot()
-    expect(shot.pixel(2 * 300, 2 * 290) == BACKGROUND, "the window's background")
-    for name, image in (("BMW", "bmw"), ("Audi", "audi"), ("Ferrari", "ferrari")):
-        left, top, _, _ = EMBLEM_OF[name].box
-        sharp = decoded_jpeg(EMBLEM_IMAGES / f"{image}@2x.jpg")
-        # Inside the 2-pixel border, in screen pixels.
-        shown = shot.crop((2 * (left + 2), 2 * (top + 2), sharp.width, sharp.height))
-        differing = sum(a != b for a, b in zip(shown.rgb, sharp.rgb))
-        expect(differing == 0, f"{name}: {differing} colour values differ from {image}@2x.jpg")
+    expect_sharp_emblems(app.screenshot())
     print("at 200 %: the emblems are their double-resolution images, pixel for pixel")
     status = app.close()
     expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
