@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -132,14 +133,16 @@ constexpr Check Checks[] = {
 };
 
 constexpr bool Passes(const WindowDesign& design) {
-    return std::ranges::all_of(Checks,
-                               [&design](const Check& check) { return check.holds(design); });
+    return std::all_of(std::begin(Checks), std::end(Checks),
+                       [&design](const Check& check) { return check.holds(design); });
 }
 
 // A check's message as a value the compiler prints where a check fails.
 template <std::size_t Size> struct Message {
     char text[Size + 1]{};
-    constexpr explicit Message(std::string_view message) { std::ranges::copy(message, text); }
+    constexpr explicit Message(std::string_view message) {
+        std::copy(message.begin(), message.end(), text);
+    }
 };
 template <auto message> constexpr bool Fails = false;
 
