@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
+#include <cstddef>
 #include <emscripten/bind.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -387,20 +388,36 @@ void DomAccessibility::ReflectChildren(Mirror& parent,
     for (QAccessibleInterface* child : children) {
         ids.push_back(Reflect(child, true));
     }
-    if (ids != parent.children) {
-        // What left goes at once, with all it held, also where only this
-        // object was read again.
-        for (QAccessible::Id gone : parent.children) {
-            if (std::find(ids.cbegin(), ids.cend(), gone) == ids.cend()) {
-                Remove(gone);
-            }
-        }
-        // Appending an element that is already there moves it to the end.
-        for (QAccessible::Id id : ids) {
-            parent.element.call<void>("appendChild", MirrorOf(id).element);
-        }
-        parent.children = std::move(ids);
+    if (ids == parent.children) {
+        return;
     }
+    // What left goes at once, with all it held, also where only this
+    // object was read again.
+    std::vector<QAccessible::Id> shown;
+    for (QAccessible::Id id : parent.children) {
+        if (std::find(ids.cbegin(), ids.cend(), id) == ids.cend()) {
+            Remove(id);
+        } else {
+            shown.push_back(id);
+        }
+    }
+    // What stays, stays where it is: each new element, and each that moved,
+    // is put in its place, so that the page is told of what changed alone
+    // (a screen reader keeps its place in what it reads).
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i < shown.size() && shown[i] == ids[i]) {
+            continue;
+        }
+        const emscripten::val before =
+            i < shown.size() ? MirrorOf(shown[i]).element : emscripten::val::null();
+        parent.element.call<void>("insertBefore", MirrorOf(ids[i]).element, before);
+        if (const auto moved = std::find(shown.begin() + std::ptrdiff_t(i), shown.end(), ids[i]);
+            moved != shown.end()) {
+            shown.erase(moved);
+        }
+        shown.insert(shown.begin() + std::ptrdiff_t(i), ids[i]);
+    }
+    parent.children = std::move(ids);
 }
 
 void DomAccessibility::ReflectFocus() {

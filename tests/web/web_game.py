@@ -441,6 +441,32 @@ LIVE_WATCH = """function () {
 }"""
 
 
+# Records which elements the mirror of the window gains and loses, but for
+# the live region's news: each one as its role and name.
+MIRROR_WATCH = """
+var root = document.getElementById("varnolis").firstElementChild;
+var live = root.querySelector('[aria-live="polite"]');
+window.varnolisMirrorMoves = { added: [], removed: [] };
+function told(node) {
+  return node.getAttribute("role") + " " + (node.getAttribute("aria-label") || node.textContent);
+}
+new MutationObserver(function (records) {
+  records.forEach(function (record) {
+    if (live.contains(record.target)) {
+      return;
+    }
+    ["added", "removed"].forEach(function (kind) {
+      Array.prototype.forEach.call(record[kind + "Nodes"], function (node) {
+        if (node.nodeType === Node.ELEMENT_NODE) {
+          window.varnolisMirrorMoves[kind].push(told(node));
+        }
+      });
+    });
+  });
+}).observe(root, { childList: true, subtree: true });
+"""
+
+
 def window_tree(browser, brands):
     """The accessibility tree once it shows the window with the brand list
     holding brands; else None."""
@@ -509,10 +535,22 @@ def check_accessibility(workdir, site):
             name = emblem_name(EMBLEM_OF[emblem])
             activate(browser, AccessibilityTree(browser).one("image", name))
             wait_until(lambda: framed().description == name, f"the framed box to tell {name}")
+            if brand == "BMW":
+                browser.script(MIRROR_WATCH)
             activate(browser, AccessibilityTree(browser).one("button", "Провери"))
             app.wait_framed_colour(colour, verdict)
             wait_until(lambda: framed().description == verdict, f"the framed box to tell {verdict}")
             wait_until(lambda: said()[-1:] == [verdict], f"{verdict!r} said")
+            if brand == "BMW":
+                # The mirror changes in place: the matched brand and its
+                # emblem leave it, and nothing else is taken out or put in.
+                wait_until(lambda: window_tree(browser, [b for b in brands if b != "BMW"]),
+                           "BMW out of the list")
+                moves = browser.script("return window.varnolisMirrorMoves;")
+                expect(sorted(moves["removed"]) == sorted([f"img {name}", "option BMW"])
+                       and not moves["added"],
+                       f"a right pair took out of the mirror {moves['removed']} and put in "
+                       f"{moves['added']}")
             print(f"{browser.name}: activated {brand}, {name} (the {emblem} emblem) and Провери: "
                   f"{verdict}; said: {said()}")
         brands.remove("BMW")
