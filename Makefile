@@ -106,6 +106,13 @@ $(CROSS_TARGETS):
 $(CROSS_TARGETS:=-zip): %-zip: %
 	cmake --build --preset $* --target $*-zip
 
+# The Windows Installer package for a computer room, the zip's program,
+# licence and notices installed for every user:
+# build/windows/varnolis-<version>-x64.msi.
+.PHONY: windows-msi
+windows-msi: windows
+	cmake --build --preset windows --target windows-msi
+
 # The game played by each target's test: the .exe under Wine on a private
 # Xvfb, the page in Chromium, Firefox and WebKit, with real input events.
 CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe \
