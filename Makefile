@@ -120,8 +120,10 @@ CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnoli
 CROSS_GAME_web := tests/web/web_game.py --site build/web/varnolis \
 	--fault-site build/web/varnolis-fault
 
+# Under Wine the package is also installed, upgraded and removed.
 windows-test: windows
 	/usr/bin/python3 $(CROSS_GAME_windows)
+	/usr/bin/python3 tests/windows/wine_msi.py --program build/windows/varnolis.exe
 
 # The page in each engine a school has: Chromium, Firefox (with WebGL and
 # without) and WebKit.

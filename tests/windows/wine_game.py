@@ -104,6 +104,7 @@ class WinePrefix:
             expect(done.returncode == 0,
                    f"{' '.join(command)} ended with status {done.returncode}:\n"
                    f"{done.stdout}{done.stderr}")
+        return done
 
 
 def check_program_file(program, wine):
