@@ -8,8 +8,8 @@ notices, and its version is the project's. Installed silently, it puts them
 in Program Files\\Varnolis, a shortcut "Varnolis" to the program with its
 icon and Bulgarian description in the Start menu, and one entry in "Add or
 remove programs" with the name, version, publisher, address and icon; the
-program started through that shortcut shows its window and a right pair
-turns the box green. The same package built with a higher version replaces
+installed program started as that shortcut starts it shows its window and
+a right pair turns the box green. The same package built with a higher version replaces
 it in place (one entry, the new version); the older one then does not
 install over it. A silent uninstall leaves nothing of Varnolis: the prefix's
 files and registry (wine regedit /E) after it are compared with those
