@@ -123,6 +123,13 @@ $(CROSS_TARGETS):
 $(CROSS_TARGETS:=-zip): %-zip: %
 	cmake --build --preset $* --target $*-zip
 
+# The Windows Installer package for a computer room, the zip's program,
+# licence and notices installed for every user:
+# build/windows/varnolis-<version>-x64.msi.
+.PHONY: windows-msi
+windows-msi: windows
+	cmake --build --preset windows --target windows-msi
+
 # The game played by each target's test: the .exe under Wine on a private
 # Xvfb, the page in Chromium, Firefox and WebKit, with real input events.
 CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnolis.exe \
@@ -130,8 +137,10 @@ CROSS_GAME_windows := tests/windows/wine_game.py --program build/windows/varnoli
 CROSS_GAME_web := tests/web/web_game.py --site build/web/varnolis \
 	--fault-site build/web/varnolis-fault
 
+# Under Wine the package is also installed, upgraded and removed.
 windows-test: windows
 	/usr/bin/python3 $(CROSS_GAME_windows)
+	/usr/bin/python3 tests/windows/wine_msi.py --program build/windows/varnolis.exe
 
 # The page in each engine a school has: Chromium, Firefox (with WebGL and
 # without) and WebKit.

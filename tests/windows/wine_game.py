@@ -6,14 +6,16 @@ that Windows lacks); the window's title, size, place and icon; a right
 pair, a wrong pair and a restart read back from the screen; closing it as a
 window manager's close button does, with exit status 0; the box of a
 run-time error, read from the screen, in the program built with one fault
-for the tests (--fault-program). Then once more with
-Windows set to 200 %: the window twice as large, the emblems drawn from
-their double-resolution images pixel for pixel.
+for the tests (--fault-program). Then with Windows
+set to 150 % and to 200 %: the window whole at the design's size times the
+scale, and at 200 % the emblems drawn from their double-resolution images
+pixel for pixel.
 
 Wine runs in a prefix of its own in a temporary folder that goes with the
 run, with the display's scrubbed environment (its own HOME and XDG
 folders); the prefix is made once per run (wineboot), which takes a while."""
 
+import math
 import os
 import shutil
 import struct
@@ -33,6 +35,9 @@ ICON_FILE = SOURCE / "catalogue" / "images" / "varnolis.ico"
 
 # A screen large enough for the window at 200 % too (1206 x 908).
 SCREEN_SIZE = (1280, 1024)
+
+# Windows' display scales above 100 % that the program is played at.
+SCALES = (150, 200)
 
 # Making a prefix starts a dozen Windows services on a loaded machine.
 PREFIX_TIMEOUT = 900
@@ -102,6 +107,7 @@ class WinePrefix:
             expect(done.returncode == 0,
                    f"{' '.join(command)} ended with status {done.returncode}:\n"
                    f"{done.stdout}{done.stderr}")
+        return done
 
 
 def check_program_file(program, wine):
@@ -180,7 +186,7 @@ def window_icon_pixels(app):
 def check_window(app, scale=1):
     """The client area is the design's, times the scale, centred on the
     screen, and cannot be resized; the title is the design's."""
-    size = (CLIENT_SIZE[0] * scale, CLIENT_SIZE[1] * scale)
+    size = (scaled(CLIENT_SIZE[0], scale), scaled(CLIENT_SIZE[1], scale))
     left, top, width, height = app.expect_fixed_window(size)
     # Centred as a window with its frame: across, give or take the rounding
     # of an odd difference in the design's own pixels; down, the title bar
@@ -226,10 +232,12 @@ def main():
             with Varnolis(options.fault_program.resolve(), display, command_prefix=["wine"],
                           extra_env=wine.environment()) as app:
                 check_fault_box(app)
-        wine.set_scale(200)
-        with Varnolis(program, display, command_prefix=["wine"], extra_env=wine.environment(),
-                      painted=background_reached(scale=2)) as app:
-            play_scaled(app)
+        for percent in SCALES:
+            wine.set_scale(percent)
+            with Varnolis(program, display, command_prefix=["wine"],
+                          extra_env=wine.environment(),
+                          painted=background_reached(scale=percent / 100)) as app:
+                play_scaled(app, percent)
 
 
 def play(app, options):
@@ -264,18 +272,30 @@ def background_reached(scale):
     background has reached the point the driver waits for, which lies at
     the scale times its place in the design's pixels."""
     x, y = BACKGROUND_PIXEL
-    return lambda shot: shot.pixel(x * scale, y * scale) == BACKGROUND
+    return lambda shot: shot.pixel(scaled(x, scale), scaled(y, scale)) == BACKGROUND
 
 
-def play_scaled(app):
-    """At 200 %: the window twice as large, and the emblems, still at their
-    places, drawn from their double-resolution images, not enlarged."""
-    check_window(app, scale=2)
-    expect_sharp_emblems(app.screenshot())
-    print("at 200 %: the emblems are their double-resolution images, pixel for pixel")
+def scaled(length, scale):
+    """A length in the design's pixels in screen pixels at a scale, rounded
+    as Qt rounds it: halves away from zero."""
+    return math.floor(length * scale + 0.5)
+
+
+def play_scaled(app, percent):
+    """At a scale above 100 %: the window whole, at the design's size times
+    the scale and painted to its far corner; at 200 % the emblems, still at
+    their places, drawn from their double-resolution images, not enlarged."""
+    scale = percent / 100
+    check_window(app, scale)
+    shot = app.screenshot()
+    expect(shot.pixel(shot.width - 1, shot.height - 1) == BACKGROUND,
+           f"at {percent} %: the window's far corner is not its background")
+    if percent == 200:
+        expect_sharp_emblems(shot)
+        print("at 200 %: the emblems are their double-resolution images, pixel for pixel")
     status = app.close()
     expect(status == 0, f"exit status {status} after WM_DELETE_WINDOW")
-    print("at 200 %: WM_DELETE_WINDOW ended the program with status 0")
+    print(f"at {percent} %: WM_DELETE_WINDOW ended the program with status 0")
 
 
 if __name__ == "__main__":
