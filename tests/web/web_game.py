@@ -134,12 +134,15 @@ class WebVarnolis(Varnolis):
     (Varnolis.play_pairs and the rest): only how input gets in and how the
     window is read back differ. Client coordinates are the window's own, in
     design pixels; screenshot() is the client area at one device pixel per
-    design pixel, whatever the page's scale."""
+    design pixel, whatever the page's scale. zoom is the page's own scale
+    on the screen (a phone's page scaled to fit, 1 elsewhere), as place()
+    last found it."""
 
     def __init__(self, browser, site, touch=False):
         self.browser = browser
         self.site = site
         self.touch = touch
+        self.zoom = 1
 
     def load(self, url=None, inside=(0, 0)):
         """Opens the page (by default the site's index.html) and waits for
@@ -151,12 +154,7 @@ class WebVarnolis(Varnolis):
         wait_until(lambda: self.browser.script(
             "var c = document.getElementById('varnolis');"
             "return c && !c.hidden && c.width > 0;"), "the canvas", timeout=LOAD_TIMEOUT)
-        rect = self.browser.script(
-            "var r = document.getElementById('varnolis').getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height];")
-        self.canvas = rect
-        expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
-        self.origin = (inside[0] + rect[0], inside[1] + rect[1])
+        self.place(inside)
         # The first frame is first read from the canvas itself: WebKit's
         # driver may lose its session over a screenshot taken while the
         # page is still busy starting the program.
@@ -167,6 +165,22 @@ class WebVarnolis(Varnolis):
                    "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
         wait_until(background, "the window's first frame on the screen", timeout=LOAD_TIMEOUT)
+
+    def place(self, inside=(0, 0)):
+        """Finds the window on the screen: its canvas's place in the view
+        (the visual viewport, which a phone's page scales and a pinch moves)
+        and the page's scale. inside: as for load."""
+        rect = self.browser.script(
+            "var r = document.getElementById('varnolis').getBoundingClientRect();"
+            "var v = window === window.top && window.visualViewport;"
+            "return [r.left, r.top, r.width, r.height,"
+            "        v ? v.offsetLeft : 0, v ? v.offsetTop : 0, v ? v.scale : 1];")
+        self.canvas = rect[:4]
+        expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
+        self.origin = (inside[0] + rect[0] - rect[4], inside[1] + rect[1] - rect[5])
+        # (A view at its own size is at scale 1 exactly, whatever the
+        # engine's rounding: its screenshot is then cut out, not sampled.)
+        self.zoom = 1 if abs(rect[6] - 1) < 1e-6 else rect[6]
 
     def page_point(self, x, y):
         return (self.origin[0] + x + 0.5, self.origin[1] + y + 0.5)
@@ -189,7 +203,7 @@ class WebVarnolis(Varnolis):
 
     def screenshot(self):
         shot = self.browser.screenshot()
-        scale = self.browser.scale
+        scale = self.browser.scale * self.zoom
         left, top = (round(v * scale) for v in self.origin)
         width, height = CLIENT_SIZE
         if scale == 1:
