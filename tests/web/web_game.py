@@ -11,7 +11,8 @@ ratio 2, whose emblems must be their double-resolution images pixel for
 pixel; the page zoomed while it runs, pixel for pixel the page loaded at
 the new ratio; in Chromium, what a screen reader reads (the accessibility
 tree) and plays, the page installable and played offline, the page on a
-phone and the page embedded in an <iframe> of another origin; and the box
+phone held either way round and turned, played by touch, and the page
+embedded in an <iframe> of another origin; and the box
 of a run-time error of the program built with one fault for the tests,
 read from the screen. With --no-webgl the browser gives the page no WebGL:
 the program draws through the canvas's 2D context and needs none.
@@ -632,27 +633,109 @@ window.varnolisPermissionRequests = [];
 """
 
 
+# A phone held each way round as the page opens, then turned and turned
+# back while it runs: the screen's size in CSS pixels, one per step.
+PHONE_TURNS = (
+    ("upright", ((360, 640), (640, 360), (360, 640))),
+    ("sideways", ((640, 360), (360, 640), (640, 360))),
+)
+PHONE_RATIO = 2
+# The window's margin on the side it fills, at most, in the screen's CSS
+# pixels: the page keeps 4 CSS pixels of its own either side, which a
+# phone's fit scales down.
+PHONE_MARGIN = 10
+
+# Where the window is in the view (the visual viewport) and how large the
+# view is, in the page's CSS pixels, and the page's scale.
+PHONE_VIEW = """
+var r = document.getElementById('varnolis').getBoundingClientRect(), v = visualViewport;
+return [r.left - v.offsetLeft, r.top - v.offsetTop, r.right - v.offsetLeft,
+        r.bottom - v.offsetTop, v.width, v.height, v.scale];
+"""
+
+
+def hold_phone(browser, size):
+    """Chromium as a phone (its touch screen, its page scale, its meta
+    viewport) with a screen of size CSS pixels, held upright or sideways
+    as the size says: the first call is the phone the page opens on, a
+    later one turns it."""
+    width, height = size
+    upright = height > width
+    browser.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                deviceScaleFactor=PHONE_RATIO, mobile=True, screenWidth=width,
+                screenHeight=height, screenOrientation={
+                    "type": "portraitPrimary" if upright else "landscapePrimary",
+                    "angle": 0 if upright else 90})
+    browser.scale = PHONE_RATIO
+
+
+def phone_fit(browser, size):
+    """What is wrong with the window's place on the phone's screen of size:
+    the window whole within the view, and as large as fits (the side that
+    limits it filled, but for the margin); None when nothing is. Also the
+    page's scale and the window's place, to be told."""
+    left, top, right, bottom, width, height, scale = browser.script(PHONE_VIEW)
+    seen = (f"at scale {scale:.3f} the window is at ({left:.0f}, {top:.0f}) – ({right:.0f}, "
+            f"{bottom:.0f}) of a view of {width:.0f} x {height:.0f}")
+    screen = (width * scale, height * scale)
+    if max(abs(a - b) for a, b in zip(screen, size)) > 1:
+        return f"the view is {screen[0]:.0f} x {screen[1]:.0f}, not the screen", seen
+    if left < 0 or top < 0 or right > width or bottom > height:
+        return "a corner of the window is off the screen", seen
+    spare = min(size[0] - CLIENT_SIZE[0] * scale, size[1] - CLIENT_SIZE[1] * scale)
+    if spare > PHONE_MARGIN:
+        return (f"the window could be larger: {spare:.0f} pixels left on the side it should "
+                "fill"), seen
+    return None, seen
+
+
+def touch_pairs(app, entries):
+    """A wrong and a right pair tapped on the window: the list's first
+    brand with the second's emblem, red; then with its own, green (each
+    verdict the other colour than the last). entries: the list as it is
+    now, from which the brand is then taken out."""
+    first, second = entries[:2]
+    for emblem, colour, verdict in ((second, WRONG, "red"), (first, CORRECT, "green")):
+        app.click(*BRAND_LIST_CLICK)
+        app.click_emblem(EMBLEM_OF[emblem].index)
+        app.press_check()
+        app.wait_framed_colour(colour, verdict)
+    entries.remove(first)
+    return first, second
+
+
 def check_phone(workdir, site):
-    """On a phone's screen, narrower than the window, the page scales itself
-    down so that the whole window is seen (Chromium's phone emulation)."""
-    browser = Chromium(workdir / "phone", webgl=WEBGL)
-    try:
-        browser.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844,
-                    deviceScaleFactor=2, mobile=True, screenWidth=390, screenHeight=844)
-        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        browser.open(site.origin + "/index.html")
-        wait_until(lambda: browser.script("return !document.getElementById('varnolis').hidden"),
-                   "the canvas", timeout=LOAD_TIMEOUT)
-        left, top, right, bottom, width, height, scale = browser.script(
-            "var r = document.getElementById('varnolis').getBoundingClientRect();"
-            "var v = window.visualViewport;"
-            "return [r.left, r.top, r.right, r.bottom, v.width, v.height, v.scale];")
-        expect(scale < 1 and left >= 0 and top >= 0 and right <= width and bottom <= height,
-               f"on a 390 x 844 phone the window ({left}, {top}, {right}, {bottom}) is not all "
-               f"within the screen's {width} x {height} at scale {scale}")
-        print(f"phone, 390 x 844: the page scaled to {scale:.2f}, the whole window on screen")
-    finally:
-        browser.close()
+    """On a phone (Chromium's phone emulation, touch), held upright or
+    sideways as the page opens and turned both ways while it runs: after
+    each turn the whole window is on the screen, as large as the screen
+    allows, and a wrong and a right pair are played by touch."""
+    for held, steps in PHONE_TURNS:
+        browser = Chromium(workdir / f"phone-{held}", webgl=WEBGL)
+        try:
+            hold_phone(browser, steps[0])
+            browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+            browser.touch_enabled = True
+            app = WebVarnolis(browser, site, touch=True)
+            app.load()
+            entries = list(SORTED_BRANDS)
+            for step, size in enumerate(steps):
+                if step:
+                    hold_phone(browser, size)
+                how = f"{'opened' if not step else 'turned'} at {size[0]} x {size[1]}"
+                try:
+                    wait_until(lambda: phone_fit(browser, size)[0] is None,
+                               f"the window to fit the screen {how}")
+                except AssertionError:
+                    problem, seen = phone_fit(browser, size)
+                    raise AssertionError(f"phone {how}: {problem}: {seen}") from None
+                app.place()
+                right, wrong = touch_pairs(app, entries)
+                print(f"{browser.name}: phone {how}: {phone_fit(browser, size)[1]}; by touch: "
+                      f"{right} with the {wrong} emblem red, with its own green")
+            errors = browser.errors()
+            expect(not errors, f"console errors: {errors}")
+        finally:
+            browser.close()
 
 
 def check_fault_box(engine, workdir, site):
