@@ -9,10 +9,11 @@ the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
 ratio 2, whose emblems must be their double-resolution images pixel for
 pixel; the page zoomed while it runs, pixel for pixel the page loaded at
-the new ratio; in Chromium, what a screen reader reads (the accessibility
-tree) and plays, the page installable and played offline, the page on a
-phone held either way round and turned, played by touch, and the page
-embedded in an <iframe> of another origin; and the box
+the new ratio; in Chromium, the page not offered for translation by an
+English Chromium, what a screen reader reads (the accessibility tree) and
+plays, the page installable and played offline, the page on a phone held
+either way round and turned, played by touch, and the page embedded in an
+<iframe> of another origin; and the box
 of a run-time error of the program built with one fault for the tests,
 read from the screen. With --no-webgl the browser gives the page no WebGL:
 the program draws through the canvas's 2D context and needs none.
@@ -611,6 +612,64 @@ def check_offline(workdir, folder):
         browser.close()
 
 
+# What Chromium's translation decided for each page it opened while its log
+# (chrome://translate-internals, open before them) was open: for each, as
+# its log names the columns, whether it found the page marked "do not
+# translate", and whether it could offer, offered or would by itself
+# translate it.
+TRANSLATE_DECISIONS = """
+function rows(panel, columns) {
+  return Array.from(document.querySelectorAll('#tabpanel-' + panel + ' tbody tr'))
+    .map(function (row) {
+      var cells = {};
+      columns.concat(['url']).forEach(function (column) {
+        var cell = row.querySelector('.' + panel + '-' + column);
+        cells[column] = cell ? cell.textContent.trim() : null;
+      });
+      return cells;
+    }).filter(function (cells) { return cells.url && cells.url !== 'URL'; });
+}
+return [rows('detection-logs', ['has-notranslate']),
+        rows('init-logs', ['can-show-ui', 'ui-shown', 'should-show-ui', 'should-auto-translate'])];
+"""
+
+
+def check_not_translated(workdir, site):
+    """Chromium with an English interface and its translation of pages on,
+    as many a school's computer has it: the page, Bulgarian on purpose and
+    its window drawn, is one it neither offers to translate nor translates
+    by itself (its translation's own log says what it decided); the window
+    is still drawn then."""
+    browser = Chromium(workdir / "english", webgl=WEBGL, language="en-US", translate=True)
+    try:
+        browser.open("chrome://translate-internals/")
+        log = browser.driver.current_window_handle
+        browser.driver.switch_to.new_window("tab")
+        app = WebVarnolis(browser, site)
+        app.load()
+        page = browser.script("return location.href;")
+        tab = browser.driver.current_window_handle
+        browser.driver.switch_to.window(log)
+        detected, decided = wait_until(
+            lambda: (lambda logs: logs if logs[0] and logs[1] else None)(
+                [[row for row in rows if row["url"] == page]
+                 for rows in browser.script(TRANSLATE_DECISIONS)]),
+            "Chromium's translation to decide for the page")
+        offered = [row for row in decided
+                   if "true" in (row["can-show-ui"], row["ui-shown"], row["should-show-ui"],
+                                 row["should-auto-translate"])]
+        expect(not offered, f"Chromium would translate the page: {decided}")
+        marked = [row["has-notranslate"] for row in detected]
+        expect("false" not in marked, f"the page is not marked untranslatable: {detected}")
+        browser.driver.switch_to.window(tab)
+        expect(app.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND,
+               "the window is no longer drawn")
+        print(f"{browser.name}: in English, translation on: the page is marked untranslatable, "
+              f"no offer to translate it ({len(decided)} decisions); the window drawn")
+    finally:
+        browser.close()
+
+
 # Counts what a page asks the browser's permission for.
 PERMISSION_HOOK = """
 window.varnolisPermissionRequests = [];
@@ -836,6 +895,7 @@ def play_everything(engine, workdir, options):
             play_scaled(engine, workdir, site)
             play_zoomed(engine, workdir, site)
             if engine is Chromium:
+                check_not_translated(workdir, site)
                 check_accessibility(workdir, site)
                 check_offline(workdir, options.site)
                 check_phone(workdir, site)
