@@ -9,11 +9,12 @@ the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
 ratio 2, whose emblems must be their double-resolution images pixel for
 pixel; the page zoomed while it runs, pixel for pixel the page loaded at
-the new ratio; in Chromium, the page not offered for translation by an
-English Chromium, what a screen reader reads (the accessibility tree) and
-plays, the page installable and played offline, the page on a phone held
-either way round and turned, played by touch, and the page embedded in an
-<iframe> of another origin; and the box
+the new ratio; in Chromium, how much of the program has arrived, said
+while it downloads on a slow link, the page not offered for translation by
+an English Chromium, what a screen reader reads (the accessibility tree)
+and plays, the page installable and played offline, the page on a phone
+held either way round and turned, played by touch, and the page embedded
+in an <iframe> of another origin; and the box
 of a run-time error of the program built with one fault for the tests,
 read from the screen. With --no-webgl the browser gives the page no WebGL:
 the program draws through the canvas's 2D context and needs none.
@@ -27,6 +28,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -58,11 +60,12 @@ class Site:
     Remembers every path asked for, and what was sent for each: the
     encoding and the bytes. A script given as inject runs first in the
     served index.html (the benchmarks' timing hooks, in every engine
-    alike)."""
+    alike). With packed False it sends every file as it is, as a server
+    that was not set up for the compressed copies does."""
 
     ENCODINGS = {"br": ".br", "gzip": ".gz"}
 
-    def __init__(self, folder, inject=None):
+    def __init__(self, folder, inject=None, packed=True):
         self.folder = Path(folder)
         self.requests = []
         self.sent = {}
@@ -95,17 +98,24 @@ class Site:
                     return self.send(page, "text/html; charset=utf-8")
                 accepted = {part.split(";")[0].strip()
                             for part in self.headers.get("Accept-Encoding", "").split(",")}
-                for encoding, suffix in Site.ENCODINGS.items():
-                    packed = file.with_name(file.name + suffix)
-                    if encoding in accepted and file.is_file() and packed.is_file():
-                        return self.send(packed.read_bytes(), self.guess_type(str(file)),
+                for encoding, suffix in Site.ENCODINGS.items() if packed else ():
+                    copy = file.with_name(file.name + suffix)
+                    if encoding in accepted and file.is_file() and copy.is_file():
+                        return self.send(copy.read_bytes(), self.guess_type(str(file)),
                                          encoding)
                 if file.is_file():
                     site.sent[path] = (None, file.stat().st_size)
                 return super().do_GET()
 
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                # A browser closed while a file was on its way to it (a
+                # test that has seen enough of a slow download) is no
+                # fault of the site's.
+                if not isinstance(sys.exc_info()[1], ConnectionError):
+                    super().handle_error(request, client_address)
+
+        self.server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
         self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
@@ -670,6 +680,62 @@ def check_not_translated(workdir, site):
         browser.close()
 
 
+# A class on a slow link: Chromium's "fast 3G" (1.6 Mbit/s down, 750 kbit/s
+# up, 150 ms), in bytes per second.
+FAST_3G = {"latency": 150, "downloadThroughput": 1_600_000 // 8,
+           "uploadThroughput": 750_000 // 8}
+# How a server sends the program: as the site's compressed copies lie
+# beside it, or as it is.
+SERVERS = (("its compressed copies", True), ("as it is", False))
+# The amounts the page should have said before the test has seen enough.
+AMOUNTS_SEEN = 5
+
+
+def amount_text(bytes_):
+    """The page's "X от Y MB" figure for a number of bytes: megabytes with
+    one decimal and a decimal comma."""
+    return f"{bytes_ / 1e6:.1f}".replace(".", ",")
+
+
+def check_progress(workdir, folder):
+    """On a slow link (Chromium at "fast 3G"), while the program downloads,
+    the page says how much of it has arrived of how much beside its bar:
+    "X от Y MB", X growing, Y the program's size; sent compressed or as it
+    is by the server."""
+    size = (folder / "varnolis.wasm").stat().st_size
+    for how, packed in SERVERS:
+        with Site(folder, packed=packed) as site:
+            browser = Chromium(workdir / f"slow-{packed}", webgl=WEBGL)
+            try:
+                browser.cdp("Network.emulateNetworkConditions", offline=False, **FAST_3G)
+                browser.open(site.origin + "/index.html")
+                said = []
+                def enough():
+                    text = browser.script(
+                        "return document.getElementById('status').textContent;")
+                    found = re.search(r"(\d+,\d) от (\d+,\d) MB", text)
+                    if found and (not said or said[-1] != found.group(0)):
+                        said.append(found.group(0))
+                    return len(said) >= AMOUNTS_SEEN or browser.script(
+                        "return !document.getElementById('varnolis').hidden;")
+                wait_until(enough, f"{AMOUNTS_SEEN} amounts said", timeout=LOAD_TIMEOUT,
+                           interval=0.1)
+                expect(len(said) >= AMOUNTS_SEEN,
+                       f"sent {how}, the page said only {said} while the program came")
+                arrived = [float(text.split()[0].replace(",", ".")) for text in said]
+                totals = {text.split(" от ")[1] for text in said}
+                expect(totals == {amount_text(size) + " MB"},
+                       f"sent {how}, the page said {said}: the program has {size} bytes")
+                expect(arrived == sorted(arrived) and arrived[-1] > arrived[0],
+                       f"sent {how}, the amount arrived did not grow: {said}")
+                sent = site.sent.get("/varnolis.wasm", (None, None))
+                print(f"{browser.name}: at fast 3G, the program sent {how} "
+                      f"({sent[1]} bytes, {sent[0] or 'no encoding'}): the page said "
+                      f"{', '.join(repr(text) for text in said)}")
+            finally:
+                browser.close()
+
+
 # Counts what a page asks the browser's permission for.
 PERMISSION_HOOK = """
 window.varnolisPermissionRequests = [];
@@ -895,6 +961,7 @@ def play_everything(engine, workdir, options):
             play_scaled(engine, workdir, site)
             play_zoomed(engine, workdir, site)
             if engine is Chromium:
+                check_progress(workdir, options.site)
                 check_not_translated(workdir, site)
                 check_accessibility(workdir, site)
                 check_offline(workdir, options.site)
