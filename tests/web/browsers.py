@@ -116,7 +116,11 @@ window.addEventListener("unhandledrejection",
 class Chromium:
     """Debian's Chromium, headless, driven through chromedriver; input goes
     in through the DevTools protocol as the browser's own mouse, touch and
-    key events. scale is the device pixel ratio of its screen."""
+    key events. scale is the device pixel ratio of its screen. Its
+    interface is Bulgarian and its offer to translate pages off, unless
+    given another language for its interface (and the pages it prefers)
+    and translate: as many a school's computer has it, in English, with
+    the translation of pages on."""
 
     name = "Chromium"
     has_touch = True
@@ -131,7 +135,7 @@ class Chromium:
         return [tool for tool in ("/usr/bin/chromium", "/usr/bin/chromedriver")
                 if not Path(tool).exists()]
 
-    def __init__(self, workdir, scale=1, webgl=True):
+    def __init__(self, workdir, scale=1, webgl=True, language="bg", translate=False):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -143,15 +147,19 @@ class Chromium:
             "--headless=new", "--no-sandbox", "--no-first-run", "--disable-sync",
             "--disable-background-networking", "--disable-component-update",
             "--disable-default-apps", "--disable-extensions", "--disable-quic",
-            "--disable-features=Translate,MediaRouter,OptimizationHints",
+            "--disable-features=" + ",".join(
+                (() if translate else ("Translate",)) + ("MediaRouter", "OptimizationHints")),
             # WebGL, where the page is given it, from the software renderer:
             # no GPU here.
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
             f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}",
             f"--user-data-dir={workdir / 'profile'}",
-            "--lang=bg",
+            f"--lang={language}",
         ) + (() if webgl else ("--disable-webgl", "--disable-3d-apis")):
             options.add_argument(argument)
+        if translate:
+            options.add_experimental_option("prefs", {"intl.accept_languages": language,
+                                                      "translate": {"enabled": True}})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         environment = scrubbed_environment(workdir)
         service = Service("/usr/bin/chromedriver", env=environment,

@@ -9,9 +9,12 @@ the mouse, a right pair with touch where the engine has touch input, each
 verdict read back from a screenshot; then the same page at device pixel
 ratio 2, whose emblems must be their double-resolution images pixel for
 pixel; the page zoomed while it runs, pixel for pixel the page loaded at
-the new ratio; in Chromium, what a screen reader reads (the accessibility
-tree) and plays, the page installable and played offline, the page on a
-phone and the page embedded in an <iframe> of another origin; and the box
+the new ratio; in Chromium, how much of the program has arrived, said
+while it downloads on a slow link, the page not offered for translation by
+an English Chromium, what a screen reader reads (the accessibility tree)
+and plays, the page installable and played offline, the page on a phone
+held either way round and turned, played by touch, and the page embedded
+in an <iframe> of another origin; and the box
 of a run-time error of the program built with one fault for the tests,
 read from the screen. With --no-webgl the browser gives the page no WebGL:
 the program draws through the canvas's 2D context and needs none.
@@ -25,6 +28,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -56,11 +60,12 @@ class Site:
     Remembers every path asked for, and what was sent for each: the
     encoding and the bytes. A script given as inject runs first in the
     served index.html (the benchmarks' timing hooks, in every engine
-    alike)."""
+    alike). With packed False it sends every file as it is, as a server
+    that was not set up for the compressed copies does."""
 
     ENCODINGS = {"br": ".br", "gzip": ".gz"}
 
-    def __init__(self, folder, inject=None):
+    def __init__(self, folder, inject=None, packed=True):
         self.folder = Path(folder)
         self.requests = []
         self.sent = {}
@@ -93,17 +98,24 @@ class Site:
                     return self.send(page, "text/html; charset=utf-8")
                 accepted = {part.split(";")[0].strip()
                             for part in self.headers.get("Accept-Encoding", "").split(",")}
-                for encoding, suffix in Site.ENCODINGS.items():
-                    packed = file.with_name(file.name + suffix)
-                    if encoding in accepted and file.is_file() and packed.is_file():
-                        return self.send(packed.read_bytes(), self.guess_type(str(file)),
+                for encoding, suffix in Site.ENCODINGS.items() if packed else ():
+                    copy = file.with_name(file.name + suffix)
+                    if encoding in accepted and file.is_file() and copy.is_file():
+                        return self.send(copy.read_bytes(), self.guess_type(str(file)),
                                          encoding)
                 if file.is_file():
                     site.sent[path] = (None, file.stat().st_size)
                 return super().do_GET()
 
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                # A browser closed while a file was on its way to it (a
+                # test that has seen enough of a slow download) is no
+                # fault of the site's.
+                if not isinstance(sys.exc_info()[1], ConnectionError):
+                    super().handle_error(request, client_address)
+
+        self.server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
         self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
@@ -134,12 +146,15 @@ class WebVarnolis(Varnolis):
     (Varnolis.play_pairs and the rest): only how input gets in and how the
     window is read back differ. Client coordinates are the window's own, in
     design pixels; screenshot() is the client area at one device pixel per
-    design pixel, whatever the page's scale."""
+    design pixel, whatever the page's scale. zoom is the page's own scale
+    on the screen (a phone's page scaled to fit, 1 elsewhere), as place()
+    last found it."""
 
     def __init__(self, browser, site, touch=False):
         self.browser = browser
         self.site = site
         self.touch = touch
+        self.zoom = 1
 
     def load(self, url=None, inside=(0, 0)):
         """Opens the page (by default the site's index.html) and waits for
@@ -151,12 +166,7 @@ class WebVarnolis(Varnolis):
         wait_until(lambda: self.browser.script(
             "var c = document.getElementById('varnolis');"
             "return c && !c.hidden && c.width > 0;"), "the canvas", timeout=LOAD_TIMEOUT)
-        rect = self.browser.script(
-            "var r = document.getElementById('varnolis').getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height];")
-        self.canvas = rect
-        expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
-        self.origin = (inside[0] + rect[0], inside[1] + rect[1])
+        self.place(inside)
         # The first frame is first read from the canvas itself: WebKit's
         # driver may lose its session over a screenshot taken while the
         # page is still busy starting the program.
@@ -167,6 +177,22 @@ class WebVarnolis(Varnolis):
                    "the window's first frame on the canvas", timeout=LOAD_TIMEOUT)
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
         wait_until(background, "the window's first frame on the screen", timeout=LOAD_TIMEOUT)
+
+    def place(self, inside=(0, 0)):
+        """Finds the window on the screen: its canvas's place in the view
+        (the visual viewport, which a phone's page scales and a pinch moves)
+        and the page's scale. inside: as for load."""
+        rect = self.browser.script(
+            "var r = document.getElementById('varnolis').getBoundingClientRect();"
+            "var v = window === window.top && window.visualViewport;"
+            "return [r.left, r.top, r.width, r.height,"
+            "        v ? v.offsetLeft : 0, v ? v.offsetTop : 0, v ? v.scale : 1];")
+        self.canvas = rect[:4]
+        expect((rect[2], rect[3]) == CLIENT_SIZE, f"the canvas is {rect[2]} x {rect[3]} CSS pixels")
+        self.origin = (inside[0] + rect[0] - rect[4], inside[1] + rect[1] - rect[5])
+        # (A view at its own size is at scale 1 exactly, whatever the
+        # engine's rounding: its screenshot is then cut out, not sampled.)
+        self.zoom = 1 if abs(rect[6] - 1) < 1e-6 else rect[6]
 
     def page_point(self, x, y):
         return (self.origin[0] + x + 0.5, self.origin[1] + y + 0.5)
@@ -189,7 +215,7 @@ class WebVarnolis(Varnolis):
 
     def screenshot(self):
         shot = self.browser.screenshot()
-        scale = self.browser.scale
+        scale = self.browser.scale * self.zoom
         left, top = (round(v * scale) for v in self.origin)
         width, height = CLIENT_SIZE
         if scale == 1:
@@ -634,6 +660,120 @@ def check_offline(workdir, folder):
         browser.close()
 
 
+# What Chromium's translation decided for each page it opened while its log
+# (chrome://translate-internals, open before them) was open: for each, as
+# its log names the columns, whether it found the page marked "do not
+# translate", and whether it could offer, offered or would by itself
+# translate it.
+TRANSLATE_DECISIONS = """
+function rows(panel, columns) {
+  return Array.from(document.querySelectorAll('#tabpanel-' + panel + ' tbody tr'))
+    .map(function (row) {
+      var cells = {};
+      columns.concat(['url']).forEach(function (column) {
+        var cell = row.querySelector('.' + panel + '-' + column);
+        cells[column] = cell ? cell.textContent.trim() : null;
+      });
+      return cells;
+    }).filter(function (cells) { return cells.url && cells.url !== 'URL'; });
+}
+return [rows('detection-logs', ['has-notranslate']),
+        rows('init-logs', ['can-show-ui', 'ui-shown', 'should-show-ui', 'should-auto-translate'])];
+"""
+
+
+def check_not_translated(workdir, site):
+    """Chromium with an English interface and its translation of pages on,
+    as many a school's computer has it: the page, Bulgarian on purpose and
+    its window drawn, is one it neither offers to translate nor translates
+    by itself (its translation's own log says what it decided); the window
+    is still drawn then."""
+    browser = Chromium(workdir / "english", webgl=WEBGL, language="en-US", translate=True)
+    try:
+        browser.open("chrome://translate-internals/")
+        log = browser.driver.current_window_handle
+        browser.driver.switch_to.new_window("tab")
+        app = WebVarnolis(browser, site)
+        app.load()
+        page = browser.script("return location.href;")
+        tab = browser.driver.current_window_handle
+        browser.driver.switch_to.window(log)
+        detected, decided = wait_until(
+            lambda: (lambda logs: logs if logs[0] and logs[1] else None)(
+                [[row for row in rows if row["url"] == page]
+                 for rows in browser.script(TRANSLATE_DECISIONS)]),
+            "Chromium's translation to decide for the page")
+        offered = [row for row in decided
+                   if "true" in (row["can-show-ui"], row["ui-shown"], row["should-show-ui"],
+                                 row["should-auto-translate"])]
+        expect(not offered, f"Chromium would translate the page: {decided}")
+        marked = [row["has-notranslate"] for row in detected]
+        expect("false" not in marked, f"the page is not marked untranslatable: {detected}")
+        browser.driver.switch_to.window(tab)
+        expect(app.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND,
+               "the window is no longer drawn")
+        print(f"{browser.name}: in English, translation on: the page is marked untranslatable, "
+              f"no offer to translate it ({len(decided)} decisions); the window drawn")
+    finally:
+        browser.close()
+
+
+# A class on a slow link: Chromium's "fast 3G" (1.6 Mbit/s down, 750 kbit/s
+# up, 150 ms), in bytes per second.
+FAST_3G = {"latency": 150, "downloadThroughput": 1_600_000 // 8,
+           "uploadThroughput": 750_000 // 8}
+# How a server sends the program: as the site's compressed copies lie
+# beside it, or as it is.
+SERVERS = (("its compressed copies", True), ("as it is", False))
+# The amounts the page should have said before the test has seen enough.
+AMOUNTS_SEEN = 5
+
+
+def amount_text(bytes_):
+    """The page's "X от Y MB" figure for a number of bytes: megabytes with
+    one decimal and a decimal comma."""
+    return f"{bytes_ / 1e6:.1f}".replace(".", ",")
+
+
+def check_progress(workdir, folder):
+    """On a slow link (Chromium at "fast 3G"), while the program downloads,
+    the page says how much of it has arrived of how much beside its bar:
+    "X от Y MB", X growing, Y the program's size; sent compressed or as it
+    is by the server."""
+    size = (folder / "varnolis.wasm").stat().st_size
+    for how, packed in SERVERS:
+        with Site(folder, packed=packed) as site:
+            browser = Chromium(workdir / f"slow-{packed}", webgl=WEBGL)
+            try:
+                browser.cdp("Network.emulateNetworkConditions", offline=False, **FAST_3G)
+                browser.open(site.origin + "/index.html")
+                said = []
+                def enough():
+                    text = browser.script(
+                        "return document.getElementById('status').textContent;")
+                    found = re.search(r"(\d+,\d) от (\d+,\d) MB", text)
+                    if found and (not said or said[-1] != found.group(0)):
+                        said.append(found.group(0))
+                    return len(said) >= AMOUNTS_SEEN or browser.script(
+                        "return !document.getElementById('varnolis').hidden;")
+                wait_until(enough, f"{AMOUNTS_SEEN} amounts said", timeout=LOAD_TIMEOUT,
+                           interval=0.1)
+                expect(len(said) >= AMOUNTS_SEEN,
+                       f"sent {how}, the page said only {said} while the program came")
+                arrived = [float(text.split()[0].replace(",", ".")) for text in said]
+                totals = {text.split(" от ")[1] for text in said}
+                expect(totals == {amount_text(size) + " MB"},
+                       f"sent {how}, the page said {said}: the program has {size} bytes")
+                expect(arrived == sorted(arrived) and arrived[-1] > arrived[0],
+                       f"sent {how}, the amount arrived did not grow: {said}")
+                sent = site.sent.get("/varnolis.wasm", (None, None))
+                print(f"{browser.name}: at fast 3G, the program sent {how} "
+                      f"({sent[1]} bytes, {sent[0] or 'no encoding'}): the page said "
+                      f"{', '.join(repr(text) for text in said)}")
+            finally:
+                browser.close()
+
+
 # Counts what a page asks the browser's permission for.
 PERMISSION_HOOK = """
 window.varnolisPermissionRequests = [];
@@ -656,27 +796,109 @@ window.varnolisPermissionRequests = [];
 """
 
 
+# A phone held each way round as the page opens, then turned and turned
+# back while it runs: the screen's size in CSS pixels, one per step.
+PHONE_TURNS = (
+    ("upright", ((360, 640), (640, 360), (360, 640))),
+    ("sideways", ((640, 360), (360, 640), (640, 360))),
+)
+PHONE_RATIO = 2
+# The window's margin on the side it fills, at most, in the screen's CSS
+# pixels: the page keeps 4 CSS pixels of its own either side, which a
+# phone's fit scales down.
+PHONE_MARGIN = 10
+
+# Where the window is in the view (the visual viewport) and how large the
+# view is, in the page's CSS pixels, and the page's scale.
+PHONE_VIEW = """
+var r = document.getElementById('varnolis').getBoundingClientRect(), v = visualViewport;
+return [r.left - v.offsetLeft, r.top - v.offsetTop, r.right - v.offsetLeft,
+        r.bottom - v.offsetTop, v.width, v.height, v.scale];
+"""
+
+
+def hold_phone(browser, size):
+    """Chromium as a phone (its touch screen, its page scale, its meta
+    viewport) with a screen of size CSS pixels, held upright or sideways
+    as the size says: the first call is the phone the page opens on, a
+    later one turns it."""
+    width, height = size
+    upright = height > width
+    browser.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                deviceScaleFactor=PHONE_RATIO, mobile=True, screenWidth=width,
+                screenHeight=height, screenOrientation={
+                    "type": "portraitPrimary" if upright else "landscapePrimary",
+                    "angle": 0 if upright else 90})
+    browser.scale = PHONE_RATIO
+
+
+def phone_fit(browser, size):
+    """What is wrong with the window's place on the phone's screen of size:
+    the window whole within the view, and as large as fits (the side that
+    limits it filled, but for the margin); None when nothing is. Also the
+    page's scale and the window's place, to be told."""
+    left, top, right, bottom, width, height, scale = browser.script(PHONE_VIEW)
+    seen = (f"at scale {scale:.3f} the window is at ({left:.0f}, {top:.0f}) – ({right:.0f}, "
+            f"{bottom:.0f}) of a view of {width:.0f} x {height:.0f}")
+    screen = (width * scale, height * scale)
+    if max(abs(a - b) for a, b in zip(screen, size)) > 1:
+        return f"the view is {screen[0]:.0f} x {screen[1]:.0f}, not the screen", seen
+    if left < 0 or top < 0 or right > width or bottom > height:
+        return "a corner of the window is off the screen", seen
+    spare = min(size[0] - CLIENT_SIZE[0] * scale, size[1] - CLIENT_SIZE[1] * scale)
+    if spare > PHONE_MARGIN:
+        return (f"the window could be larger: {spare:.0f} pixels left on the side it should "
+                "fill"), seen
+    return None, seen
+
+
+def touch_pairs(app, entries):
+    """A wrong and a right pair tapped on the window: the list's first
+    brand with the second's emblem, red; then with its own, green (each
+    verdict the other colour than the last). entries: the list as it is
+    now, from which the brand is then taken out."""
+    first, second = entries[:2]
+    for emblem, colour, verdict in ((second, WRONG, "red"), (first, CORRECT, "green")):
+        app.click(*BRAND_LIST_CLICK)
+        app.click_emblem(EMBLEM_OF[emblem].index)
+        app.press_check()
+        app.wait_framed_colour(colour, verdict)
+    entries.remove(first)
+    return first, second
+
+
 def check_phone(workdir, site):
-    """On a phone's screen, narrower than the window, the page scales itself
-    down so that the whole window is seen (Chromium's phone emulation)."""
-    browser = Chromium(workdir / "phone", webgl=WEBGL)
-    try:
-        browser.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844,
-                    deviceScaleFactor=2, mobile=True, screenWidth=390, screenHeight=844)
-        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        browser.open(site.origin + "/index.html")
-        wait_until(lambda: browser.script("return !document.getElementById('varnolis').hidden"),
-                   "the canvas", timeout=LOAD_TIMEOUT)
-        left, top, right, bottom, width, height, scale = browser.script(
-            "var r = document.getElementById('varnolis').getBoundingClientRect();"
-            "var v = window.visualViewport;"
-            "return [r.left, r.top, r.right, r.bottom, v.width, v.height, v.scale];")
-        expect(scale < 1 and left >= 0 and top >= 0 and right <= width and bottom <= height,
-               f"on a 390 x 844 phone the window ({left}, {top}, {right}, {bottom}) is not all "
-               f"within the screen's {width} x {height} at scale {scale}")
-        print(f"phone, 390 x 844: the page scaled to {scale:.2f}, the whole window on screen")
-    finally:
-        browser.close()
+    """On a phone (Chromium's phone emulation, touch), held upright or
+    sideways as the page opens and turned both ways while it runs: after
+    each turn the whole window is on the screen, as large as the screen
+    allows, and a wrong and a right pair are played by touch."""
+    for held, steps in PHONE_TURNS:
+        browser = Chromium(workdir / f"phone-{held}", webgl=WEBGL)
+        try:
+            hold_phone(browser, steps[0])
+            browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+            browser.touch_enabled = True
+            app = WebVarnolis(browser, site, touch=True)
+            app.load()
+            entries = list(SORTED_BRANDS)
+            for step, size in enumerate(steps):
+                if step:
+                    hold_phone(browser, size)
+                how = f"{'opened' if not step else 'turned'} at {size[0]} x {size[1]}"
+                try:
+                    wait_until(lambda: phone_fit(browser, size)[0] is None,
+                               f"the window to fit the screen {how}")
+                except AssertionError:
+                    problem, seen = phone_fit(browser, size)
+                    raise AssertionError(f"phone {how}: {problem}: {seen}") from None
+                app.place()
+                right, wrong = touch_pairs(app, entries)
+                print(f"{browser.name}: phone {how}: {phone_fit(browser, size)[1]}; by touch: "
+                      f"{right} with the {wrong} emblem red, with its own green")
+            errors = browser.errors()
+            expect(not errors, f"console errors: {errors}")
+        finally:
+            browser.close()
 
 
 def check_fault_box(engine, workdir, site):
@@ -777,6 +999,8 @@ def play_everything(engine, workdir, options):
             play_scaled(engine, workdir, site)
             play_zoomed(engine, workdir, site)
             if engine is Chromium:
+                check_progress(workdir, options.site)
+                check_not_translated(workdir, site)
                 check_accessibility(workdir, site)
                 check_offline(workdir, options.site)
                 check_phone(workdir, site)
