@@ -132,7 +132,22 @@ function(varnolis_web_program target)
     # and the page, written once the program is linked (it shows how much of
     # the program has arrived).
     set(icon ${PROJECT_SOURCE_DIR}/catalogue/images/icon/varnolis-32.png)
-    configure_file(${VARNOLIS_QT}/plugins/platforms/qtloader.js ${site}/qtloader.js COPYONLY)
+    # Qt's loader, with the page's patches on it (loader-patches/series),
+    # applied to a copy laid out as in Qt's source.
+    file(GLOB loader_patches CONFIGURE_DEPENDS ${web_dir}/loader-patches/*)
+    set(loader_source ${CMAKE_CURRENT_BINARY_DIR}/${target}-loader)
+    set(loader_file src/plugins/platforms/wasm/qtloader.js)
+    add_custom_command(
+        OUTPUT ${site}/qtloader.js
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${loader_source}
+        COMMAND ${CMAKE_COMMAND} -E copy ${VARNOLIS_QT}/plugins/platforms/qtloader.js
+                ${loader_source}/${loader_file}
+        COMMAND ${web_dir}/patch-series apply ${web_dir}/loader-patches ${loader_source}
+        COMMAND ${CMAKE_COMMAND} -E copy ${loader_source}/${loader_file} ${site}/qtloader.js
+        DEPENDS ${VARNOLIS_QT}/plugins/platforms/qtloader.js ${loader_patches}
+                ${web_dir}/patch-series
+        COMMENT "Qt's loader for ${target}, patched for the page"
+        VERBATIM)
     configure_file(${icon} ${site}/varnolis.png COPYONLY)
     set(page ${site}/index.html)
     add_custom_command(
