@@ -5,6 +5,7 @@
 #include "catalogue/EmblemDecoder.h"
 #include "runtime/RuntimeError.h"
 
+#include <QFile>
 #include <array>
 
 namespace Catalogue {
@@ -35,7 +36,10 @@ const CatalogueEntry& Entry(qint16 emblemIndex) {
 
 QPixmap Emblem(qint16 emblemIndex, qreal devicePixelRatio) {
     const CatalogueEntry& entry = Entry(emblemIndex);
-    const bool doubleResolution = devicePixelRatio > 1.0;
+    // Until a program that gets its double-resolution images while it runs
+    // has them (AddedImages), the plain image, which the screen enlarges.
+    const bool doubleResolution =
+        devicePixelRatio > 1.0 && QFile::exists(entry.ImagePath(/*doubleResolution=*/true));
     return EmblemDecoder::Decode(entry.ImagePath(doubleResolution), entry.brandName.toString(),
                                  doubleResolution ? 2.0 : 1.0);
 }

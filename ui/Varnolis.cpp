@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Varnolis.h"
 
+#include "catalogue/AddedImages.h"
 #include "catalogue/Catalogue.h"
 #include "runtime/ErrorBoundary.h"
 #include "ui/Accessibility.h"
@@ -27,6 +28,12 @@ Varnolis::Varnolis(const WindowDesign& design)
                 ShowEmblemsFor(ratio);
                 PaintAnewWhole();
             }));
+    // Images that came while the program runs (the browser's
+    // double-resolution emblems) replace those the screen had to enlarge.
+    connect(&AddedImages::Instance(), &AddedImages::Added, this, ErrorBoundary::Guarded([this] {
+        ShowEmblems();
+        PaintAnewWhole();
+    }));
 }
 
 Varnolis::~Varnolis() {
@@ -60,9 +67,13 @@ void Varnolis::ShowEmblemsFor(qreal devicePixelRatio) {
         return;
     }
     m_emblemRatio = devicePixelRatio;
+    ShowEmblems();
+}
+
+void Varnolis::ShowEmblems() {
     qint16 index = 0;
     for (PictureBox& emblem : Picture1) {
-        const QPixmap picture = Catalogue::Emblem(index++, devicePixelRatio);
+        const QPixmap picture = Catalogue::Emblem(index++, m_emblemRatio);
         // The framed box shows the emblem picked last: the same image.
         if (Picture2.HasPicture() && Picture2.Picture().cacheKey() == emblem.Picture().cacheKey()) {
             Picture2.SetPicture(picture);

@@ -24,6 +24,9 @@ private:
     // Gives every emblem picture, and the framed box when it shows an
     // emblem, the images that suit a screen of this device pixel ratio.
     void ShowEmblemsFor(qreal devicePixelRatio);
+    // Decodes them anew for the ratio they were last shown at: the images
+    // the program has may have changed.
+    void ShowEmblems();
     // After the device pixel ratio changed: every control painted again,
     // nothing taken from pictures drawn at the old ratio.
     void PaintAnewWhole();
