@@ -20,6 +20,11 @@ set(VARNOLIS_WEB_FONT_UNICODES
     U+0020-007E U+00A0-00FF U+0400-045F U+0490-0491 U+2010-2027 U+2030-203A
     U+20AC U+2116 U+2122 U+FFFD)
 
+# The double-resolution emblems are not compiled into the program for the
+# browser (catalogue/CMakeLists.txt): they are a file of its site, which the
+# page fetches only where the screen shows them.
+set(VARNOLIS_DOUBLE_RESOLUTION_SERVED ON)
+
 # The page's title and canvas size come from the window's design, printed by
 # a small program built for this machine from the design itself.
 find_program(VARNOLIS_HOST_CXX NAMES c++ g++ PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
@@ -120,6 +125,10 @@ function(varnolis_web_program target)
         "SHELL:-s INITIAL_MEMORY=50MB"
         # Stops with a message rather than going on in a broken state.
         "SHELL:-s ABORTING_MALLOC=1"
+        # No eval() or new Function in the runtime (embind builds its calls
+        # as closures instead): the page runs under a policy that allows
+        # neither (content-security-policy).
+        "SHELL:-s DYNAMIC_EXECUTION=0"
         # The names of the functions (TARGET.js.symbols, moved out of the
         # site), for the size profile of make web-bench.
         --emit-symbol-map)
@@ -149,14 +158,40 @@ function(varnolis_web_program target)
         COMMENT "Qt's loader for ${target}, patched for the page"
         VERBATIM)
     configure_file(${icon} ${site}/varnolis.png COPYONLY)
+    # The double-resolution emblems beside the program, as Qt's binary
+    # resources under the paths they would have in it: page.js fetches them
+    # only where the screen shows them (browser/DoubleResolutionEmblems.cpp).
+    # Stored as they are: JPEG gains nothing from compression.
+    file(GLOB double_emblems CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/catalogue/images/emblems/*@2x.jpg)
+    set(emblems_qrc "<RCC>\n  <qresource prefix=\"/\">\n")
+    foreach(image IN LISTS double_emblems)
+        get_filename_component(name ${image} NAME)
+        string(APPEND emblems_qrc "    <file alias=\"emblems/${name}\">${image}</file>\n")
+    endforeach()
+    string(APPEND emblems_qrc "  </qresource>\n</RCC>\n")
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}-emblems@2x.qrc)
+    file(GENERATE OUTPUT ${qrc} CONTENT "${emblems_qrc}")
+    set(double_emblems_file ${site}/emblems@2x.rcc)
+    add_custom_command(
+        OUTPUT ${double_emblems_file}
+        COMMAND Qt6::rcc --binary --no-compress --output ${double_emblems_file} ${qrc}
+        DEPENDS ${qrc} ${double_emblems}
+        COMMENT "The double-resolution emblems beside ${target}: ${double_emblems_file}"
+        VERBATIM)
+
+    # The page is three files, so that a policy that allows no inline
+    # script or style allows it; the site's .htaccess names that policy too.
     set(page ${site}/index.html)
     add_custom_command(
-        OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -D FACTS=${VARNOLIS_PAGE_FACTS}
-                -D TEMPLATE=${web_dir}/index.html.in -D WASM=${site}/varnolis.wasm
-                -D ICON=${site}/varnolis.png -D OUTPUT=${page} -P ${web_dir}/configure-page.cmake
-        DEPENDS ${target} ${web_dir}/index.html.in ${web_dir}/configure-page.cmake
-                varnolis-page-facts ${VARNOLIS_PAGE_FACTS}
+        OUTPUT ${page} ${site}/page.js ${site}/page.css ${site}/.htaccess
+        COMMAND ${CMAKE_COMMAND} -D FACTS=${VARNOLIS_PAGE_FACTS} -D WEB_DIR=${web_dir}
+                -D WASM=${site}/varnolis.wasm -D ICON=${site}/varnolis.png -D SITE=${site}
+                -P ${web_dir}/configure-page.cmake
+        DEPENDS ${target} ${web_dir}/index.html.in ${web_dir}/page.js.in ${web_dir}/page.css.in
+                ${web_dir}/htaccess.in ${web_dir}/content-security-policy
+                ${web_dir}/ContentSecurityPolicy.cmake
+                ${web_dir}/configure-page.cmake varnolis-page-facts ${VARNOLIS_PAGE_FACTS}
         COMMENT "Writing the page that loads ${target}: ${page}"
         VERBATIM)
     # The same page with everything inline: one file that opens with a
@@ -165,7 +200,9 @@ function(varnolis_web_program target)
     add_custom_command(
         OUTPUT ${single}
         COMMAND ${VARNOLIS_PYTHON} ${web_dir}/single-file ${site} ${single}
-        DEPENDS ${page} ${web_dir}/single-file ${site}/qtloader.js
+        DEPENDS ${page} ${site}/page.js ${site}/page.css ${web_dir}/single-file
+                ${site}/qtloader.js ${target}
+                ${double_emblems_file}
         COMMENT "Writing ${single}, the program in one page"
         VERBATIM)
 
@@ -174,24 +211,24 @@ function(varnolis_web_program target)
     # takes them, rather than compressing them anew for every pupil; and the
     # settings that make Apache do so.
     find_program(VARNOLIS_BROTLI brotli PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+    set(packed index.html page.js page.css qtloader.js varnolis.js varnolis.wasm)
     set(compressed)
-    foreach(file index.html qtloader.js varnolis.js varnolis.wasm)
+    foreach(file IN LISTS packed)
         list(APPEND compressed ${site}/${file}.br ${site}/${file}.gz)
     endforeach()
+    list(TRANSFORM packed PREPEND ${site}/)
     add_custom_command(
         OUTPUT ${compressed}
-        COMMAND ${VARNOLIS_PYTHON} ${web_dir}/precompress ${VARNOLIS_BROTLI} ${site}/index.html
-                ${site}/qtloader.js ${site}/varnolis.js ${site}/varnolis.wasm
-        DEPENDS ${page} ${site}/qtloader.js ${web_dir}/precompress
+        COMMAND ${VARNOLIS_PYTHON} ${web_dir}/precompress ${VARNOLIS_BROTLI} ${packed}
+        DEPENDS ${packed} ${target} ${web_dir}/precompress
         COMMENT "Compressing the site's files with brotli and gzip"
         VERBATIM)
-    configure_file(${web_dir}/htaccess ${site}/.htaccess COPYONLY)
 
     # Installable as an app (the manifest, and the icon at the sizes phones,
     # tablets and Chromebooks ask for), and playable offline once visited:
     # the service worker keeps the site's files, as a whole release.
     configure_file(${web_dir}/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
-    set(kept index.html qtloader.js varnolis.js varnolis.wasm varnolis.png manifest.webmanifest)
+    set(kept index.html page.js page.css qtloader.js varnolis.js varnolis.wasm varnolis.png manifest.webmanifest)
     foreach(size 180 192 512)
         configure_file(${PROJECT_SOURCE_DIR}/catalogue/images/icon/varnolis-${size}.png
                        ${site}/varnolis-${size}.png COPYONLY)
@@ -201,10 +238,14 @@ function(varnolis_web_program target)
     add_custom_command(
         OUTPUT ${worker}
         COMMAND ${CMAKE_COMMAND} -D SITE=${site} -D TEMPLATE=${web_dir}/service-worker.js.in
-                -D OUTPUT=${worker} "-D FILES=${kept}" -P ${web_dir}/configure-worker.cmake
-        DEPENDS ${page} ${target} ${site}/qtloader.js ${web_dir}/service-worker.js.in
+                -D OUTPUT=${worker} "-D FILES=${kept}" -D WHEN_ASKED=emblems@2x.rcc
+                -P ${web_dir}/configure-worker.cmake
+        DEPENDS ${page} ${site}/page.js ${site}/page.css ${target} ${site}/qtloader.js
+                ${web_dir}/service-worker.js.in
+                ${double_emblems_file}
                 ${web_dir}/configure-worker.cmake ${web_dir}/manifest.webmanifest
         COMMENT "Writing the service worker of ${target}'s release"
         VERBATIM)
-    add_custom_target(${target}-page ALL DEPENDS ${page} ${single} ${compressed} ${worker})
+    add_custom_target(${target}-page ALL DEPENDS ${page} ${single} ${compressed} ${worker}
+                                                 ${double_emblems_file})
 endfunction()

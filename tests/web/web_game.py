@@ -30,6 +30,7 @@ import json
 import os
 import re
 import shutil
+import socket
 import sys
 import tempfile
 import threading
@@ -52,23 +53,45 @@ from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLI
 LOAD_TIMEOUT = 180.0
 
 
+def site_policy(folder):
+    """The Content-Security-Policy the site's .htaccess has Apache send;
+    None for a folder without one (a page of the tests' own)."""
+    settings = Path(folder) / ".htaccess"
+    if not settings.is_file():
+        return None
+    found = re.search(r'Header always set Content-Security-Policy "([^"]+)"',
+                      settings.read_text(encoding="utf-8"))
+    expect(found, f"{settings} sends no Content-Security-Policy")
+    return found.group(1)
+
+
 class Site:
     """A site folder served on 127.0.0.1 by a port of its own, as a web
     server set up as the teacher's read-me says serves it: .wasm as
-    application/wasm, and a file's precompressed copy beside it (FILE.br,
-    FILE.gz) where the browser takes its encoding, with the encoding named.
+    application/wasm, a file's precompressed copy beside it (FILE.br,
+    FILE.gz) where the browser takes its encoding, with the encoding named,
+    and the policy the site's .htaccess sends (or the one given), with a
+    report-uri on this server that collects every violation (reports).
     Remembers every path asked for, and what was sent for each: the
     encoding and the bytes. A script given as inject runs first in the
-    served index.html (the benchmarks' timing hooks, in every engine
-    alike). With packed False it sends every file as it is, as a server
-    that was not set up for the compressed copies does."""
+    served index.html, as a file of the site's (the benchmarks' timing
+    hooks, in every engine alike). With packed False it sends every file as
+    it is, as a server that was not set up for the compressed copies does.
+    A failing network: with trouble "drop" every download of varnolis.wasm
+    breaks off halfway, with "drop once" only the first; with an HTTP
+    status, the server answers it with that status."""
 
     ENCODINGS = {"br": ".br", "gzip": ".gz"}
+    HOOK = "/varnolis-test-hook.js"
+    REPORTS = "/varnolis-policy-reports"
 
-    def __init__(self, folder, inject=None, packed=True):
+    def __init__(self, folder, inject=None, packed=True, policy=None, trouble=None):
         self.folder = Path(folder)
         self.requests = []
         self.sent = {}
+        self.reports = []
+        self.trouble = trouble
+        policy = policy or site_policy(folder)
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -78,7 +101,14 @@ class Site:
             def log_message(self, *args):
                 site.requests.append(self.path)
 
+            def end_headers(self):
+                if policy:
+                    self.send_header("Content-Security-Policy",
+                                     f"{policy}; report-uri {Site.REPORTS}")
+                super().end_headers()
+
             def send(self, body, kind, encoding=None):
+                path = urlsplit(self.path).path
                 self.send_response(200)
                 self.send_header("Content-Type", kind)
                 if encoding:
@@ -86,16 +116,40 @@ class Site:
                     self.send_header("Vary", "Accept-Encoding")
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
+                if path == "/varnolis.wasm" and site.trouble in ("drop", "drop once"):
+                    if site.trouble == "drop once":
+                        site.trouble = None
+                    # The connection breaks off halfway: the browser has
+                    # been told of more bytes than it gets.
+                    self.wfile.write(body[:len(body) // 2])
+                    self.wfile.flush()
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                    self.close_connection = True
+                    return
                 self.wfile.write(body)
-                site.sent[urlsplit(self.path).path] = (encoding, len(body))
+                site.sent[path] = (encoding, len(body))
+
+            def do_POST(self):
+                if urlsplit(self.path).path != Site.REPORTS:
+                    return self.send_error(405)
+                length = int(self.headers.get("Content-Length", 0))
+                site.reports.append(self.rfile.read(length).decode("utf-8", "replace"))
+                self.send_response(204)
+                self.end_headers()
 
             def do_GET(self):
                 path = urlsplit(self.path).path
                 file = Path(self.translate_path(self.path))
+                if path == "/varnolis.wasm" and isinstance(site.trouble, int):
+                    return self.send_error(site.trouble)
                 if inject is not None and path == "/index.html":
                     page = file.read_bytes().replace(
-                        b"<head>", b"<head><script>" + inject.encode() + b"</script>", 1)
+                        b"<head>", f'<head><script src="{Site.HOOK}"></script>'.encode(), 1)
                     return self.send(page, "text/html; charset=utf-8")
+                if inject is not None and path == Site.HOOK:
+                    return self.send(inject.encode(), "text/javascript")
+                if path == "/varnolis.wasm" and site.trouble and not packed:
+                    return self.send(file.read_bytes(), "application/wasm")
                 accepted = {part.split(";")[0].strip()
                             for part in self.headers.get("Accept-Encoding", "").split(",")}
                 for encoding, suffix in Site.ENCODINGS.items() if packed else ():
@@ -178,6 +232,19 @@ class WebVarnolis(Varnolis):
         background = lambda: self.screenshot().pixel(*BACKGROUND_PIXEL) == BACKGROUND
         wait_until(background, "the window's first frame on the screen", timeout=LOAD_TIMEOUT)
 
+    def wait_double_resolution(self):
+        """On a screen above ratio 1: waits until the program has taken the
+        double-resolution emblems the page fetched for it, and the window
+        has settled (two screenshots alike)."""
+        wait_until(lambda: self.browser.script(
+            "return window.varnolisDoubleResolutionEmblems === null;"),
+            "the program to take the double-resolution emblems", timeout=LOAD_TIMEOUT)
+        shots = [self.screenshot().rgb]
+        def settled():
+            shots.append(self.screenshot().rgb)
+            return shots[-1] == shots[-2]
+        wait_until(settled, "the window to settle with the double-resolution emblems")
+
     def place(self, inside=(0, 0)):
         """Finds the window on the screen: its canvas's place in the view
         (the visual viewport, which a phone's page scales and a pinch moves)
@@ -243,9 +310,11 @@ def check_page(browser, site):
                if f"{urlsplit(url).scheme}://{urlsplit(url).netloc}" != site.origin]
     expect(not foreign, f"requests to other origins: {foreign}")
     expect(not browser.cookies(), "the page set cookies")
+    expect(not site.reports, f"the site's policy was violated: {site.reports}")
     # The program's files come compressed, as they lie beside it.
     encodings = []
-    for name in ("index.html", "qtloader.js", "varnolis.js", "varnolis.wasm"):
+    for name in ("index.html", "page.js", "page.css", "qtloader.js", "varnolis.js",
+                 "varnolis.wasm"):
         encoding, sent = site.sent.get("/" + name, (None, None))
         expect(encoding is not None, f"{name} was sent uncompressed ({sent} bytes)")
         packed = site.folder / (name + Site.ENCODINGS[encoding])
@@ -253,7 +322,8 @@ def check_page(browser, site):
                f"{name}: {sent} bytes sent, {packed.name} has {packed.stat().st_size}")
         encodings.append(encoding)
     print(f"{browser.name}: page: title is the caption, {len(requests)} requests, all to its own origin, "
-          f"no console error, no cookie; the program's files sent as {'/'.join(set(encodings))}")
+          f"no console error, no cookie, no violation of the policy sent as a header; "
+          f"the program's files sent as {'/'.join(set(encodings))}")
 
 
 def play(engine, workdir, site, screenshot_path):
@@ -267,6 +337,8 @@ def play(engine, workdir, site, screenshot_path):
             print(f"wrote {screenshot_path}: the page right after start-up")
         check_page(browser, site)
         app.play_pairs(start)
+        asked = [path for path in site.requests if "@2x" in path]
+        expect(not asked, f"at device pixel ratio 1 the page asked for {asked}")
         if not browser.has_touch:
             print(f"{browser.name}: no touch input through its WebDriver; no pair by touch")
             return
@@ -293,9 +365,11 @@ def play_scaled(engine, workdir, site):
     try:
         app = WebVarnolis(browser, site)
         app.load()
+        app.wait_double_resolution()
         expect_sharp_emblems(browser.screenshot(), tuple(round(2 * v) for v in app.origin))
+        expect(site.sent.get("/emblems@2x.rcc"), "the double-resolution emblems were not sent")
         print(f"{browser.name}: at device pixel ratio 2: the emblems are their "
-              "double-resolution images")
+              "double-resolution images, fetched beside the program")
         app.pick_brand(list(SORTED_BRANDS), "BMW")
         app.click_emblem(EMBLEM_OF["BMW"].index)
         app.press_check()
@@ -337,6 +411,7 @@ def play_zoomed(engine, workdir, site):
             try:
                 reference = WebVarnolis(reference_browser, site)
                 reference.load()
+                reference.wait_double_resolution()
                 right_pair(reference)
                 expected = window_pixels(reference_browser, reference)
             finally:
@@ -901,6 +976,101 @@ def check_phone(workdir, site):
             browser.close()
 
 
+# What the page says while it loads or where the program cannot start: its
+# message, whether it is shown as a failure, and whether the window shows.
+PAGE_STATE = """
+var message = document.getElementById('message');
+return [message.textContent.replace(/\\s+/g, ' ').trim(), message.className === 'error',
+        !document.getElementById('varnolis').hidden];
+"""
+
+
+def page_failure(browser, what):
+    """Waits for the page to give up loading; returns what it says."""
+    state = lambda: browser.script(PAGE_STATE)
+    wait_until(lambda: state()[1] or state()[2], what, timeout=LOAD_TIMEOUT)
+    text, failed, shown = state()
+    expect(failed and not shown, f"{what}: the page did not fail, it says {text!r}")
+    return text
+
+
+def expect_bulgarian(text, what):
+    """One sentence for the pupil and the teacher, in Bulgarian: no word in
+    Latin letters but names (the program's, JavaScript's, a file's), no
+    error of the browser's."""
+    names = re.sub(r"[\w@-]+\.(wasm|js|css|html|rcc)\b", "", text)
+    latin = [word for word in re.findall(r"[A-Za-z]+", names)
+             if word not in ("Varnolis", "JavaScript")]
+    expect(not latin, f"{what}: the page says {text!r}, with {latin}")
+
+
+def check_failed_downloads(engine, workdir, folder):
+    """A school's network: the connection drops halfway through the
+    program's download every time, then is back; it drops once; the server
+    has not got the program. Each download that breaks off is fetched anew
+    once; where that fails too, the page says so in Bulgarian, and a reload
+    once the network is back loads the program."""
+    browser = engine(workdir / "network", webgl=WEBGL)
+    try:
+        with Site(folder, trouble="drop") as site:
+            browser.open(site.origin + "/index.html")
+            text = page_failure(browser, "the page to give up the broken download")
+            expect_bulgarian(text, "a broken download")
+            expect("презаредете" in text.lower(), f"a broken download: {text!r} says no reload")
+            tries = site.requests.count("/varnolis.wasm")
+            expect(tries == 2, f"varnolis.wasm was asked for {tries} times, not twice")
+            site.trouble = None
+            app = WebVarnolis(browser, site)
+            browser.reload()
+            app.load(url=False)
+            print(f"{browser.name}: the download broke off twice: {text!r}; reloaded: the window")
+        with Site(folder, trouble="drop once") as site:
+            app = WebVarnolis(browser, site)
+            app.load()
+            # (The page's offline copy asks for the program once more, later.)
+            expect(site.trouble is None, "the download did not break off")
+            print(f"{browser.name}: the download broke off once: fetched anew, the window")
+        with Site(folder, trouble=404) as site:
+            browser.open(site.origin + "/index.html")
+            text = page_failure(browser, "the page to give up the missing program")
+            expect_bulgarian(text, "a missing program")
+            expect("varnolis.wasm (404)" in text, f"a missing program: {text!r}")
+            print(f"{browser.name}: the program missing on the server: {text!r}")
+    finally:
+        browser.close()
+
+
+# Hosts whose policies keep the program from starting: the page's script,
+# or its WebAssembly.
+BLOCKING_POLICIES = (
+    ("no script of the page", "default-src 'self'; script-src 'none'", "JavaScript"),
+    ("no WebAssembly", "default-src 'self'; script-src 'self'; style-src 'self'",
+     "правилата за сигурност"),
+)
+
+
+def check_blocking_policies(engine, workdir, folder):
+    """Where a host's policy still blocks the program, the pupil reads a
+    Bulgarian sentence that says so, not an endless "зарежда…"."""
+    browser = engine(workdir / "policies", webgl=WEBGL)
+    try:
+        for name, policy, said in BLOCKING_POLICIES:
+            with Site(folder, policy=policy) as site:
+                browser.open(site.origin + "/index.html")
+                if said == "JavaScript":
+                    # Nothing of the page's runs: its own message stays.
+                    wait_until(lambda: site.reports, f"{name}: the violation reported")
+                    text, failed, shown = browser.script(PAGE_STATE)
+                    expect(failed and not shown, f"{name}: the page says {text!r}")
+                else:
+                    text = page_failure(browser, f"{name}: the page to give up")
+                expect_bulgarian(text, name)
+                expect(said in text, f"{name}: the page says {text!r}")
+                print(f"{browser.name}: a host's policy with {name}: {text!r}")
+    finally:
+        browser.close()
+
+
 def check_fault_box(engine, workdir, site):
     """The program built with one fault for the tests (its own site folder,
     build/web/varnolis-fault): "Чисти" raises a run-time error, and the pupil reads
@@ -1008,6 +1178,8 @@ def play_everything(engine, workdir, options):
                 play_embedded(workdir, site)
             with Site(options.fault_site) as fault_site:
                 check_fault_box(engine, workdir, fault_site)
+            check_failed_downloads(engine, workdir, options.site)
+            check_blocking_policies(engine, workdir, options.site)
     if not options.screenshot:
         play_single_file(engine, workdir, options.site)
 
