@@ -39,8 +39,12 @@ CanvasOverlay::CanvasOverlay(emscripten::val canvas)
     SetStyle(m_element, "opacity", "0");
     SetStyle(m_element, "pointer-events", "none");
     // Text longer than its control's box stays inside the canvas's place:
-    // the page never grows a scroll bar for it.
+    // the page never grows a scroll bar for it. Clipped, not hidden: a
+    // hidden overflow can still be scrolled, and a screen reader that
+    // scrolls an object into view would move the mirror off the canvas.
+    // (Where a browser has no clip, hidden stays.)
     SetStyle(m_element, "overflow", "hidden");
+    SetStyle(m_element, "overflow", "clip");
     m_canvas["parentNode"].call<void>("insertBefore", m_element, m_canvas["nextSibling"]);
     theOverlay = this;
     Follow();

@@ -129,7 +129,8 @@ def expect_placed(browser, canvas_name, what, **framed):
 
 def check_places(browser, app, canvas_name, entries):
     """Every object of the mirror at its control's place: at start, with the
-    framed box fitted to an emblem, with the list scrolled to its last
+    statement scrolled into view as a screen reader scrolls what it reads,
+    with the framed box fitted to an emblem, with the list scrolled to its last
     brand, and with the page zoomed to 125 % as a browser zooms it (the view
     fewer CSS pixels wide at a higher ratio), where the page moves the
     canvas."""
@@ -138,6 +139,14 @@ def check_places(browser, app, canvas_name, entries):
     print(f"{browser.name}: mirror: each of {len(DESIGN_PLACES)} controls and "
           f"{len(entries)} entries at its control's place at start, canvas at "
           f"({before[0]:.0f}, {before[1]:.0f})")
+
+    # A screen reader scrolls what it reads to the top of the view (Orca
+    # does): the page may scroll, the mirror within the canvas's place not.
+    statement = next(node for node in mirrored(browser) if node.role == "textbox")
+    browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, statement),
+                functionDeclaration="function () { this.scrollIntoView(true); }")
+    expect_placed(browser, canvas_name, "the statement scrolled into view")
+    browser.script("window.scrollTo(0, 0);")
 
     ferrari = EMBLEM_OF["Ferrari"]
     app.click_emblem(ferrari.index)
