@@ -50,8 +50,12 @@ CanvasOverlay::CanvasOverlay(emscripten::val canvas)
     Follow();
     // The page sets the canvas's place through its style (centred again as
     // the page's size changes) and shows it by its hidden attribute.
-    m_observer = emscripten::val::global("MutationObserver")
-                     .new_(emscripten::val::module_property("varnolisCanvasChange"));
+    // (Made through Reflect.construct, a method call as every other call
+    // of the page here: embind's own constructor call is code of its own.)
+    emscripten::val arguments = emscripten::val::array();
+    arguments.call<void>("push", emscripten::val::module_property("varnolisCanvasChange"));
+    m_observer = emscripten::val::global("Reflect").call<emscripten::val>(
+        "construct", emscripten::val::global("MutationObserver"), arguments);
     emscripten::val options = emscripten::val::object();
     options.set("attributes", true);
     emscripten::val watched = emscripten::val::array();
