@@ -148,6 +148,7 @@ web-test: web
 	/usr/bin/python3 $(CROSS_GAME_web) --engine chromium
 	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox
 	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox --no-webgl
+	/usr/bin/python3 tests/web/web_orca.py --site build/web/varnolis
 	/usr/bin/python3 $(CROSS_GAME_web) --engine webkit
 
 # docs/window-wine.png and docs/window-web*.png: the window right after

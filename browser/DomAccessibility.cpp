@@ -9,11 +9,13 @@
 #include <QAccessibleTextInterface>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <cstddef>
 #include <emscripten/bind.h>
+#include <optional>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <utility>
@@ -23,35 +25,37 @@ namespace {
 DomAccessibility* theMirror = nullptr;
 
 // How an object of each role of Qt's shows in the page: its ARIA role (none
-// for an element that only holds others) and whether the objects it holds
-// are mirrored too. A control is one element: a list holds its entries,
-// and what a button, a picture or a text box is made of is no object of
-// its own to a screen reader. Roles missing here hold others, without a
-// role of their own.
+// for an element that only holds others), whether the objects it holds
+// are mirrored too, and whether a screen reader activates it (its element
+// then takes clicks, and the browser says it can be clicked). A control is
+// one element: a list holds its entries, and what a button, a picture or a
+// text box is made of is no object of its own to a screen reader. Roles
+// missing here hold others, without a role of their own.
 struct PageRole {
     QAccessible::Role role;
     const char* aria;
     bool holdsObjects;
+    bool activated;
 };
 
 constexpr PageRole PageRoles[] = {
-    {QAccessible::Window, "", true},
-    {QAccessible::Client, "", true},
-    {QAccessible::Pane, "", true},
-    {QAccessible::Grouping, "group", true},
-    {QAccessible::Dialog, "dialog", true},
-    {QAccessible::AlertMessage, "alertdialog", true},
-    {QAccessible::List, "listbox", true},
-    {QAccessible::ListItem, "option", false},
-    {QAccessible::PushButton, "button", false},
-    {QAccessible::Graphic, "img", false},
-    {QAccessible::StatusBar, "status", false},
-    {QAccessible::StaticText, "", false},
-    {QAccessible::EditableText, "textbox", false},
+    {QAccessible::Window, "", true, false},
+    {QAccessible::Client, "", true, false},
+    {QAccessible::Pane, "", true, false},
+    {QAccessible::Grouping, "group", true, false},
+    {QAccessible::Dialog, "dialog", true, false},
+    {QAccessible::AlertMessage, "alertdialog", true, false},
+    {QAccessible::List, "listbox", true, false},
+    {QAccessible::ListItem, "option", false, true},
+    {QAccessible::PushButton, "button", false, true},
+    {QAccessible::Graphic, "img", false, true},
+    {QAccessible::StatusBar, "status", false, false},
+    {QAccessible::StaticText, "", false, false},
+    {QAccessible::EditableText, "textbox", false, false},
 };
 
 const PageRole& PageRoleOf(QAccessible::Role role) {
-    static constexpr PageRole other{QAccessible::NoRole, "", true};
+    static constexpr PageRole other{QAccessible::NoRole, "", true, false};
     for (const PageRole& page : PageRoles) {
         if (page.role == role) {
             return page;
@@ -106,6 +110,40 @@ emscripten::val NewElement(const emscripten::val& near) {
     return near["ownerDocument"].call<emscripten::val>("createElement", std::string("div"));
 }
 
+void SetStyle(const emscripten::val& element, const char* property, const std::string& value) {
+    element["style"].call<void>("setProperty", std::string(property), value);
+}
+
+std::string Pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+// An element placed by its box within the element that holds it.
+emscripten::val NewPlacedElement(const emscripten::val& near) {
+    emscripten::val element = NewElement(near);
+    SetStyle(element, "position", "absolute");
+    SetStyle(element, "margin", "0");
+    return element;
+}
+
+// Whether activating the object does anything: pressing it or selecting it.
+bool Acts(QAccessibleInterface* object, const PageRole& page) {
+    QAccessibleActionInterface* actions = page.activated ? object->actionInterface() : nullptr;
+    if (actions == nullptr) {
+        return false;
+    }
+    const QStringList names = actions->actionNames();
+    return names.contains(QAccessibleActionInterface::pressAction()) ||
+           names.contains(QAccessibleActionInterface::toggleAction());
+}
+
+// Where the page's canvas is in Qt's coordinates of the screen, which the
+// web platform keeps as the canvas's place in the page.
+QPoint CanvasOrigin() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().topLeft() : QPoint();
+}
+
 const char* TrueOrFalse(bool value) {
     return value ? "true" : "false";
 }
@@ -124,6 +162,7 @@ Q_COREAPP_STARTUP_FUNCTION(StartDomAccessibility)
 
 EMSCRIPTEN_BINDINGS(varnolis_accessibility) {
     emscripten::function("varnolisAccessibleClick", &DomAccessibility::OnMirrorClick);
+    emscripten::function("varnolisAccessiblePress", &DomAccessibility::OnMirrorPress);
 }
 
 void DomAccessibility::Start() {
@@ -150,19 +189,24 @@ void DomAccessibility::Start() {
 }
 
 DomAccessibility::DomAccessibility(emscripten::val canvas)
-    : QObject(QCoreApplication::instance()), m_canvas(std::move(canvas)),
-      m_live(NewElement(m_canvas)), m_windowsMirror{NewElement(m_canvas), {}, {}, {}} {
-    // The canvas's own content, which the browser never draws and gives
-    // screen readers in its place. Qt makes the canvas editable (to get
-    // clipboard events); the mirror is not.
-    emscripten::val root = NewElement(m_canvas);
-    root.call<void>("setAttribute", std::string("contenteditable"), std::string("false"));
+    : QObject(QCoreApplication::instance()), m_canvas(std::move(canvas)), m_overlay(m_canvas),
+      m_live(NewPlacedElement(m_canvas)), m_windowsMirror{
+                                              NewPlacedElement(m_canvas), {}, {}, {}, {}, false} {
+    // Outside the canvas, which is focusable: a screen reader's cursor
+    // (its caret, or the focus it gives what it reads) in the mirror does
+    // not focus the canvas, and so does not move the screen reader to the
+    // program's focus.
     m_live.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
-    root.call<void>("appendChild", m_windowsMirror.element);
-    root.call<void>("appendChild", m_live);
-    m_canvas.call<void>("appendChild", root);
-    root.call<void>("addEventListener", std::string("click"),
-                    emscripten::val::module_property("varnolisAccessibleClick"));
+    SetStyle(m_live, "left", "0");
+    SetStyle(m_live, "top", "0");
+    // The windows are placed on the screen: the canvas's place (Qt gives
+    // their places on the screen, each control's within them).
+    SetStyle(m_windowsMirror.element, "left", "0");
+    SetStyle(m_windowsMirror.element, "top", "0");
+    SetStyle(m_windowsMirror.element, "width", "100%");
+    SetStyle(m_windowsMirror.element, "height", "100%");
+    m_overlay.Element().call<void>("appendChild", m_windowsMirror.element);
+    m_overlay.Element().call<void>("appendChild", m_live);
 
     m_catchUp.setSingleShot(true);
     m_catchUp.setInterval(0);
@@ -182,11 +226,17 @@ void DomAccessibility::OnAccessibilityEvent(QAccessibleEvent* event) {
 
 void DomAccessibility::Take(QAccessibleEvent* event) {
     // What the program announces shows for a moment only, named with the
-    // news: it is said at once, and never mirrored.
+    // news: it is said with the catch-up, and never mirrored.
     if (event->type() == QAccessible::ObjectShow) {
         QAccessibleInterface* object = event->accessibleInterface();
         if (object != nullptr && object->role() == QAccessible::Notification) {
-            Announce(object->text(QAccessible::Name));
+            const QString news = object->text(QAccessible::Name);
+            if (!news.isEmpty()) {
+                m_news.append(news);
+            }
+            if (!m_catchUp.isActive()) {
+                m_catchUp.start();
+            }
             return;
         }
     }
@@ -213,15 +263,18 @@ void DomAccessibility::Take(QAccessibleEvent* event) {
     }
 }
 
-void DomAccessibility::Announce(const QString& text) {
-    if (text.isEmpty()) {
+void DomAccessibility::TellNews() {
+    if (m_news.isEmpty()) {
         return;
     }
-    // A new element each time, the last one's place taken: a live region
+    // A new element each time, the last ones' place taken: a live region
     // speaks what is added to it, so the same verdict twice is said twice.
-    emscripten::val news = NewElement(m_live);
-    news.set("textContent", Utf8(text));
-    m_live.call<void>("replaceChildren", news);
+    m_live.call<void>("replaceChildren");
+    for (const QString& text : std::exchange(m_news, {})) {
+        emscripten::val news = NewElement(m_live);
+        news.set("textContent", Utf8(text));
+        m_live.call<void>("appendChild", news);
+    }
 }
 
 void DomAccessibility::OnMirrorClick(emscripten::val event) {
@@ -233,13 +286,12 @@ void DomAccessibility::TakeMirrorClick(const emscripten::val& event) {
     if (theMirror == nullptr) {
         return;
     }
-    const emscripten::val target = event["target"];
-    if (target.isNull() || target.isUndefined() || target["closest"].isUndefined()) {
-        return;
-    }
-    const emscripten::val element =
-        target.call<emscripten::val>("closest", std::string("[data-accessible]"));
-    if (element.isNull()) {
+    // The element listened on: each element that acts takes its own
+    // clicks, so that the browser names its action "click" (where the
+    // listener sits on an element around it, Firefox names it
+    // "clickAncestor", which screen readers do not call).
+    const emscripten::val element = event["currentTarget"];
+    if (element.isNull() || element.isUndefined() || element["dataset"].isUndefined()) {
         return;
     }
     bool valid = false;
@@ -250,6 +302,18 @@ void DomAccessibility::TakeMirrorClick(const emscripten::val& event) {
         QMetaObject::invokeMethod(theMirror, ErrorBoundary::Guarded([id] { theMirror->Act(id); }),
                                   Qt::QueuedConnection);
     }
+}
+
+void DomAccessibility::OnMirrorPress(emscripten::val event) {
+    // Called by the page: nothing may unwind into its JavaScript.
+    ErrorBoundary::Run([&event] {
+        // A screen reader's activation presses and releases the mouse's
+        // button on the element before it clicks it: the press moves no
+        // focus, neither the canvas's keyboard nor the program's.
+        if (!event["preventDefault"].isUndefined()) {
+            event.call<void>("preventDefault");
+        }
+    });
 }
 
 void DomAccessibility::Act(QAccessible::Id id) {
@@ -285,7 +349,9 @@ void DomAccessibility::CatchUp() {
                 Reflect(object, false);
             }
         }
+        Place(m_windowsMirror.children, CanvasOrigin());
         ReflectFocus();
+        TellNews();
         return;
     }
     QAccessibleInterface* application =
@@ -304,7 +370,11 @@ void DomAccessibility::CatchUp() {
         it->second.element.call<void>("remove");
         it = m_mirrors.erase(it);
     }
+    Place(m_windowsMirror.children, CanvasOrigin());
+    // The news last: a screen reader that is told of a new focus drops what
+    // it was saying, so the focus that moved with the news is told first.
     ReflectFocus();
+    TellNews();
 }
 
 QAccessible::Id DomAccessibility::Reflect(QAccessibleInterface* object, bool withChildren) {
@@ -358,6 +428,13 @@ QAccessible::Id DomAccessibility::Reflect(QAccessibleInterface* object, bool wit
     }
 
     Mirror& mirror = MirrorOf(id);
+    if (!mirror.listens && Acts(object, page)) {
+        mirror.element.call<void>("addEventListener", std::string("click"),
+                                  emscripten::val::module_property("varnolisAccessibleClick"));
+        mirror.element.call<void>("addEventListener", std::string("mousedown"),
+                                  emscripten::val::module_property("varnolisAccessiblePress"));
+        mirror.listens = true;
+    }
     for (const auto& [attribute, value] : mirror.attributes) {
         if (!attributes.contains(attribute)) {
             mirror.element.call<void>("removeAttribute", attribute);
@@ -420,6 +497,31 @@ void DomAccessibility::ReflectChildren(Mirror& parent,
     parent.children = std::move(ids);
 }
 
+void DomAccessibility::Place(const std::vector<QAccessible::Id>& ids, QPoint origin) {
+    // Read again at every catch-up: a control moves with no event of its
+    // own (a list's entries as it scrolls, where only its scroll bar tells).
+    for (QAccessible::Id id : ids) {
+        QAccessibleInterface* object = QAccessible::accessibleInterface(id);
+        const auto it = m_mirrors.find(id);
+        if (object == nullptr || !object->isValid() || it == m_mirrors.end()) {
+            continue;
+        }
+        Mirror& mirror = it->second;
+        const QRect rect = object->rect();
+        const QRect box = rect.translated(-origin);
+        if (!mirror.box || box.topLeft() != mirror.box->topLeft()) {
+            SetStyle(mirror.element, "left", Pixels(box.x()));
+            SetStyle(mirror.element, "top", Pixels(box.y()));
+        }
+        if (!mirror.box || box.size() != mirror.box->size()) {
+            SetStyle(mirror.element, "width", Pixels(box.width()));
+            SetStyle(mirror.element, "height", Pixels(box.height()));
+        }
+        mirror.box = box;
+        Place(mirror.children, rect.topLeft());
+    }
+}
+
 void DomAccessibility::ReflectFocus() {
     // The object in focus: the deepest one Qt names, or the nearest of its
     // parents that has an element.
@@ -451,10 +553,10 @@ void DomAccessibility::ReflectFocus() {
 DomAccessibility::Mirror& DomAccessibility::MirrorOf(QAccessible::Id id) {
     auto it = m_mirrors.find(id);
     if (it == m_mirrors.end()) {
-        emscripten::val element = NewElement(m_canvas);
+        emscripten::val element = NewPlacedElement(m_canvas);
         element.set("id", ElementId(id));
         element.call<void>("setAttribute", std::string("data-accessible"), std::to_string(id));
-        it = m_mirrors.emplace(id, Mirror{std::move(element), {}, {}, {}}).first;
+        it = m_mirrors.emplace(id, Mirror{std::move(element), {}, {}, {}, {}, false}).first;
     }
     return it->second;
 }

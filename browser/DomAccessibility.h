@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CanvasOverlay.h"
+
 #include <QAccessible>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <emscripten/val.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 // What a screen reader in the browser reads of the program. Qt for the web
 // draws the windows on a canvas and tells assistive technologies nothing, so
-// the program's windows are mirrored in the page: as the canvas's content,
-// which the browser never draws and gives screen readers instead, one
-// element per accessible object, with the role, the name, the description
-// and the states Qt gives it (as on the desktop). The canvas keeps the
-// keyboard and points at the element of the object in focus. What the program announces (the
-// verdict, the board cleared, the emblem picked) is said through a polite live region, one addition
-// per announcement. A screen reader's activation of an element (a click on it) does what the
-// object's action does on the desktop: presses a button or an emblem, selects a brand.
+// the program's windows are mirrored in the page: in an element over the
+// canvas that only assistive technologies meet (CanvasOverlay), one element
+// per accessible object, with the role, the name, the description and the
+// states Qt gives it (as on the desktop), at the place and of the size of
+// its control on the screen, so that a screen reader shows it there and
+// clicks there. The canvas keeps the keyboard and points at the element of
+// the object in focus; a screen reader's own cursor on an element moves
+// neither the keyboard nor the program's focus. What the program announces
+// (the verdict, the board cleared, the emblem picked) is said through a
+// polite live region, one addition per announcement, once the focus it
+// moved with it is told. A screen reader's activation of an element (a click
+// on it) does what the object's action does on the desktop: presses a button
+// or an emblem, selects a brand.
 //
 // The mirror follows Qt's accessibility events: each burst of them brings
 // it into step once the program is idle again, reading again only the
@@ -36,15 +47,22 @@ public:
 
     // A click on an element of the mirror, from the page.
     static void OnMirrorClick(emscripten::val event);
+    // A press of the mouse's button on an element of the mirror, from the
+    // page: what a screen reader's activation begins with.
+    static void OnMirrorPress(emscripten::val event);
 
 private:
     // The page's part of one mirrored object: its element, and the
-    // attributes, text and children last given to it.
+    // attributes, text, children and box (its place within the element of
+    // the object that holds it, and its size) last given to it; and
+    // whether its element takes clicks.
     struct Mirror {
         emscripten::val element;
         std::map<std::string, std::string> attributes;
         std::string text;
         std::vector<QAccessible::Id> children;
+        std::optional<QRect> box;
+        bool listens = false;
     };
 
     explicit DomAccessibility(emscripten::val canvas);
@@ -52,7 +70,6 @@ private:
     static void TakeMirrorClick(const emscripten::val& event);
     static void OnAccessibilityEvent(QAccessibleEvent* event);
     void Take(QAccessibleEvent* event);
-    void Announce(const QString& text);
     void Act(QAccessible::Id id);
 
     // Brings the whole mirror into step after a burst of Qt's events: all
@@ -65,12 +82,19 @@ private:
     QAccessible::Id Reflect(QAccessibleInterface* object, bool withChildren);
     void ReflectChildren(Mirror& parent, const QList<QAccessibleInterface*>& children);
     void ReflectFocus();
+    // Puts the elements of the objects ids (and of all they hold) at the
+    // places of their controls; origin is where the object that holds them
+    // is on the screen.
+    void Place(const std::vector<QAccessible::Id>& ids, QPoint origin);
+    // Says what the program announced since the last catch-up.
+    void TellNews();
     Mirror& MirrorOf(QAccessible::Id id);
     // Takes the mirror of id out of the page, with the mirrors of all it
     // held.
     void Remove(QAccessible::Id id);
 
     emscripten::val m_canvas;
+    CanvasOverlay m_overlay;
     emscripten::val m_live;
     Mirror m_windowsMirror;
     // Node-based: a mirror stays where it is while others are added.
@@ -79,5 +103,6 @@ private:
     bool m_structureChanged = true;
     QSet<QAccessible::Id> m_changed;
     std::string m_activeDescendant;
+    QStringList m_news;
     QTimer m_catchUp;
 };

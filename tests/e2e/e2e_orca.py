@@ -112,6 +112,9 @@ class Orca:
         self.env = env
         self.process = None
         self.read = 0
+        # The last step, checked again with what Orca spoke for it after
+        # its time: (what, expected, forbidden, heard).
+        self.last = None
 
     def __enter__(self):
         self.process = subprocess.Popen(
@@ -152,10 +155,24 @@ class Orca:
         new, self.read = text[self.read:], len(text)
         return [m.group(1) for m in SPOKEN.finditer(new)]
 
+    def late(self):
+        """What Orca spoke since the last call, all of it late for the last
+        step: that step is checked again with it, as if it had come in
+        time (a text twice, a text it must not say). Call before each new
+        action, and once at the end."""
+        late = self.spoken()
+        if late and self.last is not None:
+            what, expected, forbidden, heard = self.last
+            heard.extend(late)
+            print(f"{what}: Orca spoke late {late}", flush=True)
+            self.check(what, expected, forbidden, heard)
+        return late
+
     def step(self, what, action, expected, forbidden=(), settle=2.0):
         """Does the action and waits until Orca has spoken every text of
-        expected, then a little for anything more; returns all it spoke."""
-        self.spoken()
+        expected, then a little for anything more; returns all it spoke.
+        What it speaks for the step later still counts (late)."""
+        self.late()
         action()
         heard = []
 
@@ -171,6 +188,11 @@ class Orca:
         time.sleep(settle)
         heard.extend(self.spoken())
         print(f"{what}: Orca spoke {heard}", flush=True)
+        self.check(what, expected, forbidden, heard)
+        self.last = (what, expected, forbidden, heard)
+        return heard
+
+    def check(self, what, expected, forbidden, heard):
         said = " | ".join(heard)
         for text in expected:
             expect(said.count(text) == 1, f"{what}: {text!r} spoken {said.count(text)} times")
@@ -183,7 +205,6 @@ class Orca:
         named = [b for b in BRANDS if any(b in h.casefold() for h in heard
                                           if "Емблема" in h or h in ("вярно", "грешно"))]
         expect(not named, f"{what}: a brand spoken with an emblem or verdict: {heard}")
-        return heard
 
 
 def pick_brand(orca, app, entries, name):
@@ -201,14 +222,23 @@ def pick_brand(orca, app, entries, name):
         heard.extend(orca.spoken())
         return any(h.rstrip(".") == name or h.startswith(name + " ") for h in heard)
 
-    orca.spoken()
+    orca.late()
+    orca.last = None
     app.click(left + 20, top + ROW_BORDER + ROW_HEIGHT, button=4, repeat=3)
     app.click(left + 20, top + ROW_BORDER + row * ROW_HEIGHT + ROW_HEIGHT // 2)
     try:
         wait_until(spoken, f"Orca to speak {name}")
     except AssertionError as failure:
         raise AssertionError(f"{failure}; it spoke {heard}") from None
+    orca.last = (f"{name} clicked in the list", [], (), heard)
     return heard
+
+
+def click_row(app, entries, name):
+    """Clicks the brand's entry among the rows the list shows at its top."""
+    row = entries.index(name)
+    expect(row < VISIBLE_ROWS, f"{name} is not among the rows shown: {entries[:VISIBLE_ROWS]}")
+    app.click(BRAND_LIST[0] + 20, BRAND_LIST[1] + ROW_BORDER + row * ROW_HEIGHT + ROW_HEIGHT // 2)
 
 
 def focus_without_click(app, at):
@@ -235,6 +265,12 @@ def main():
             audi, alfa, bentley = EMBLEM_OF["Audi"], EMBLEM_OF["Alfa-Romeo"], EMBLEM_OF["Bentley"]
 
             print("Audi picked: Orca spoke", pick_brand(orca, app, entries, "Audi"), flush=True)
+            # Another brand clicked in the list in focus, and back: each is
+            # said as the mouse picks it.
+            orca.step("Alfa-Romeo clicked in the list", lambda: click_row(app, entries, "Alfa-Romeo"),
+                      ["Alfa-Romeo"], ["Audi"])
+            orca.step("Audi clicked in the list", lambda: click_row(app, entries, "Audi"),
+                      ["Audi"], ["Alfa-Romeo"])
             orca.step("Audi's emblem clicked", lambda: app.click_emblem(audi.index),
                       [f"Избрана е {emblem_name(audi)}"])
             orca.step("Провери clicked: a right pair", app.press_check, ["вярно"], ["грешно"])
@@ -276,7 +312,9 @@ def main():
             expect(any("Емблема" in h and ("изображение" in h or "бутон" in h) for h in heard)
                    or any(h in ("изображение", "бутон") for h in heard),
                    f"an emblem's role is not spoken: {heard}")
-
+            # What Orca says of the last step after its time.
+            time.sleep(2)
+            orca.late()
     print("done", flush=True)
 
 

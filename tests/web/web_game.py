@@ -42,6 +42,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
+from mirror_checks import (check_news_after_focus, check_own_actions,  # noqa: E402
+                           check_places, mirror_node)
 from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
@@ -545,7 +547,7 @@ LIVE_WATCH = """function () {
 # Records which elements the mirror of the window gains and loses, but for
 # the live region's news: each one as its role and name.
 MIRROR_WATCH = """
-var root = document.getElementById("varnolis").firstElementChild;
+var root = document.getElementById("varnolis-overlay");
 var live = root.querySelector('[aria-live="polite"]');
 window.varnolisMirrorMoves = { added: [], removed: [] };
 function told(node) {
@@ -582,7 +584,7 @@ def window_tree(browser, brands):
 def check_accessibility(workdir, site):
     """What a screen reader reads of the page (Chromium's accessibility
     tree): the window's controls with the names, roles and states of the
-    desktop, as the canvas's content, nothing that tells which emblem
+    desktop, in the page's mirror of the window, nothing that tells which emblem
     is which brand's; the keyboard focus followed; the verdict said once
     per check through a polite live region; and a right and a wrong pair
     played by activating nodes of the tree, as a screen reader does."""
@@ -593,15 +595,15 @@ def check_accessibility(workdir, site):
         brands = list(SORTED_BRANDS)
         tree = wait_until(lambda: window_tree(browser, brands), "the window in the tree")
         application = tree.one("application", " ".join(TITLE.split()))
-        mirrored = list(application.descendants())
+        mirrored = list(mirror_node(browser, tree).descendants())
         listbox = tree.one("listbox", "Марки коли")
-        expect(listbox in mirrored, "the brand list is not the canvas's")
+        expect(listbox in mirrored, "the brand list is not the mirror's")
         selected = [node for node in listbox.children if node.properties.get("selected")]
         expect(not selected, f"selected at start: {selected}")
         for role, name in (("button", "Провери"), ("button", "Чисти"),
                            ("textbox", "Условие на задачата"),
                            ("status", "Избрана емблема и оценка")):
-            expect(tree.one(role, name) in mirrored, f"{role} {name!r} is not the canvas's")
+            expect(tree.one(role, name) in mirrored, f"{role} {name!r} is not the mirror's")
         statement = tree.one("textbox", "Условие на задачата").text()
         expect(statement.startswith("Да се състави проект"), f"the statement reads {statement!r}")
         heading = [node for node in mirrored if node.role == "StaticText"
@@ -616,7 +618,7 @@ def check_accessibility(workdir, site):
             told = f"{node.name} {node.description}".casefold()
             leaked = [brand for brand in SORTED_BRANDS if brand.casefold() in told]
             expect(not leaked, f"{node} tells of {leaked}")
-        print(f"{browser.name}: accessibility tree: {len(mirrored)} nodes under the canvas: "
+        print(f"{browser.name}: accessibility tree: {len(mirrored)} nodes in the mirror: "
               f"the brand list of {len(brands)}, the buttons, 26 emblems named by place, "
               "the statement, the heading, the framed box; no brand named outside the list")
 
@@ -682,6 +684,28 @@ def check_accessibility(workdir, site):
         keyboard = browser.script("return document.activeElement.id")
         expect(keyboard == "varnolis", f"the keyboard went to {keyboard!r}, not to the canvas")
         print(f"{browser.name}: focus followed: {in_list}, then Down, then Tab: {out_of_list}")
+        errors = browser.errors()
+        expect(not errors, f"console errors: {errors}")
+    finally:
+        browser.close()
+
+
+def check_mirror(workdir, site):
+    """Where a screen reader finds the window's controls in the page
+    (tests/web/mirror_checks.py): each at its control's place and of its
+    size, also with the list scrolled and the page zoomed; each that acts
+    with an action of its own; the news of a click said after the focus it
+    moved."""
+    browser = Chromium(workdir / "mirror", webgl=WEBGL)
+    try:
+        app = WebVarnolis(browser, site)
+        app.load()
+        entries = list(SORTED_BRANDS)
+        wait_until(lambda: window_tree(browser, entries), "the window in the tree")
+        canvas = " ".join(TITLE.split())
+        check_own_actions(browser, canvas)
+        check_places(browser, app, canvas, entries)
+        check_news_after_focus(browser, app)
         errors = browser.errors()
         expect(not errors, f"console errors: {errors}")
     finally:
@@ -1172,6 +1196,7 @@ def play_everything(engine, workdir, options):
                 check_progress(workdir, options.site)
                 check_not_translated(workdir, site)
                 check_accessibility(workdir, site)
+                check_mirror(workdir, site)
                 check_offline(workdir, options.site)
                 check_phone(workdir, site)
                 play_pinched(workdir, site)

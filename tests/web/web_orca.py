@@ -1,0 +1,186 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind pupil hears in the browser: the page (the site folder,
+build/web/varnolis, served on 127.0.0.1) in Firefox ESR while Orca, a real
+screen reader, runs on the same private display and session bus in
+Bulgarian, and what Orca spoke read back from its debug log, as the desktop
+test (tests/e2e/e2e_orca.py) reads it. A right and a wrong pair are played
+with the keyboard and Orca's own commands alone: the brand picked with the
+program's keys (Orca in focus mode), the emblem and "Провери" found with
+Orca's browse cursor (its key for the next picture, for the next button)
+and clicked with its left-click command (KP_Divide), which clicks where the
+screen reader shows the object. Each news is spoken once: the emblem
+picked, the verdict; nothing spoken pairs a brand with its emblem; Orca's
+browse cursor on "Чисти" does not take Orca back to the program's focus.
+Skipped where Firefox, Orca, speech-dispatcher or the Bulgarian locale
+cannot be had, or Orca does not start."""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+
+from at_spi import on_private_bus  # noqa: E402
+
+on_private_bus()
+
+from at_spi import enable_accessibility  # noqa: E402
+from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip  # noqa: E402
+from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, START_TIMEOUT, VirtualDisplay,  # noqa: E402
+                        WindowManager, emblem_name, expect, run, stop, wait_until)
+from web_game import LOAD_TIMEOUT, Site  # noqa: E402
+
+FIREFOX = "/usr/bin/firefox-esr"
+# Orca's words for its two modes, and for what its left click did not find.
+BROWSE_MODE = "Режим на разглеждане"
+FOCUS_MODE = "Режим на фокус"
+# The most presses of a key that moves to the next object before the one
+# looked for must have come.
+MOST_MOVES = 40
+
+
+class Firefox:
+    """Firefox ESR on the display and session bus Orca reads, with its
+    accessibility on, showing url; a profile of its own that asks nothing
+    at its first start."""
+
+    PREFERENCES = {
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.aboutwelcome.enabled": False,
+        "browser.startup.homepage_override.mstone": "ignore",
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "toolkit.telemetry.reportingpolicy.firstRun": False,
+        "app.normandy.enabled": False,
+        "messaging-system.rsexperimentloader.enabled": False,
+        "services.settings.server": "http://127.0.0.1:9/",
+        "network.captive-portal-service.enabled": False,
+        "network.connectivity-service.enabled": False,
+        "intl.accept_languages": "bg",
+    }
+
+    def __init__(self, display, url, locpath):
+        self.display = display
+        self.url = url
+        home = Path(os.environ["HOME"])
+        self.profile = home / "firefox-profile"
+        self.profile.mkdir(exist_ok=True)
+        (self.profile / "user.js").write_text("".join(
+            f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
+            for name, value in self.PREFERENCES.items()))
+        env = dict(display.environment(), HOME=str(home),
+                   DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"],
+                   XDG_RUNTIME_DIR=os.environ["XDG_RUNTIME_DIR"], GNOME_ACCESSIBILITY="1",
+                   LANG="bg_BG.UTF-8", LC_ALL="bg_BG.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        if locpath:
+            env["LOCPATH"] = str(locpath)
+        self.env = env
+        self.log = home / "firefox.log"
+        self.process = None
+
+    def __enter__(self):
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen(
+                [FIREFOX, "--profile", str(self.profile), "--no-remote", "--new-instance",
+                 self.url], env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                start_new_session=True)
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.process)
+        return False
+
+
+def until_spoken(orca, what, press, wanted, most=MOST_MOVES):
+    """Presses a key (press()) until Orca speaks wanted, each time waiting
+    for what it speaks; returns all it spoke."""
+    heard = []
+    for _ in range(most):
+        orca.late()
+        orca.last = None
+        press()
+        said = []
+        wait_until(lambda: said.extend(orca.spoken()) or said, f"{what}: Orca to speak")
+        time.sleep(0.5)
+        said.extend(orca.spoken())
+        heard.extend(said)
+        if any(wanted in text for text in said):
+            return heard
+    raise AssertionError(f"{what}: Orca never spoke {wanted!r} in {most} moves: {heard}")
+
+
+def browse_mode(orca, key):
+    """Orca in browse mode: Insert+A turns it from one mode to the other."""
+    until_spoken(orca, "Orca to browse mode", key("Insert+a"), BROWSE_MODE, most=2)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", required=True, type=Path,
+                        help="the site folder, build/web/varnolis")
+    site_folder = parser.parse_args().site
+    expect((site_folder / "index.html").is_file(), f"no index.html in {site_folder}")
+    for tool in (FIREFOX, "orca", "speech-dispatcher", "openbox", "xdotool",
+                 "dbus-update-activation-environment"):
+        if not shutil.which(tool):
+            skip(f"no {tool}")
+    home = Path(os.environ["HOME"])
+    locpath = bulgarian_locale(home)
+    quiet_speech(home)
+    with Site(site_folder) as site, VirtualDisplay() as display, WindowManager(display):
+        # Orca's left click is made by the accessibility bus's registry,
+        # which it starts: on this display.
+        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={display.name}"],
+                       check=True)
+        enable_accessibility()
+        key = lambda *keys: lambda: display.xdotool("key", *keys)
+        with Orca(display, locpath) as orca, \
+                Firefox(display, site.origin + "/index.html", locpath):
+            # The program takes the keyboard as it starts: Orca is in focus
+            # mode in its canvas, and says so.
+            said = []
+            wait_until(lambda: said.extend(orca.spoken()) or FOCUS_MODE in said,
+                       "the program to start and take the keyboard", LOAD_TIMEOUT)
+            print(f"the page loaded: Orca spoke {said}", flush=True)
+            time.sleep(2)
+            entries = list(SORTED_BRANDS)
+            for brand, emblem in (("Alfa-Romeo", "Alfa-Romeo"), ("Aston Martin", "Bentley")):
+                name = emblem_name(EMBLEM_OF[emblem])
+                # The brand, with the program's own keys: Tab to the list,
+                # then Home, the list's first brand.
+                expect(entries[0] == brand, f"{brand} is not the list's first: {entries}")
+                print("Tab to the list: Orca spoke",
+                      until_spoken(orca, "Tab", key("Tab"), "Марки коли"), flush=True)
+                orca.step(f"Home to {brand}", key("Home"), [brand])
+                # The emblem, with Orca's browse cursor and its left click.
+                browse_mode(orca, key)
+                print("g to the emblem: Orca spoke",
+                      until_spoken(orca, f"g to {name}", key("g"), name), flush=True)
+                orca.step(f"KP_Divide on {name}", key("KP_Divide"), [f"Избрана е {name}"])
+                # Провери, the same way.
+                browse_mode(orca, key)
+                print("b to Провери: Orca spoke",
+                      until_spoken(orca, "b to Провери", key("b"), "Провери"), flush=True)
+                verdict, other = (("вярно", "грешно") if brand == emblem
+                                  else ("грешно", "вярно"))
+                orca.step("KP_Divide on Провери", key("KP_Divide"), [verdict], [other])
+                if brand == emblem:
+                    entries.remove(brand)
+            # Orca's browse cursor onto Чисти: Orca reads the button, and
+            # does not go back to the emblem in the program's focus.
+            browse_mode(orca, key)
+            orca.step("b to Чисти", key("b"), ["Чисти"], ["Емблема", FOCUS_MODE])
+            time.sleep(2)
+            orca.late()
+    print("done", flush=True)
+
+
+if __name__ == "__main__":
+    os.environ.setdefault("PYTHONUNBUFFERED", "1")
+    run(main)
