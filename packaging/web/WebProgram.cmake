@@ -217,10 +217,14 @@ function(varnolis_web_program target)
         list(APPEND compressed ${site}/${file}.br ${site}/${file}.gz)
     endforeach()
     list(TRANSFORM packed PREPEND ${site}/)
+    # The program's two files are the link's, which the build knows by the
+    # target alone; the page's are outputs of the commands above.
+    set(page_files ${packed})
+    list(FILTER page_files EXCLUDE REGEX "/varnolis\\.(js|wasm)$")
     add_custom_command(
         OUTPUT ${compressed}
         COMMAND ${VARNOLIS_PYTHON} ${web_dir}/precompress ${VARNOLIS_BROTLI} ${packed}
-        DEPENDS ${packed} ${target} ${web_dir}/precompress
+        DEPENDS ${page_files} ${target} ${web_dir}/precompress
         COMMENT "Compressing the site's files with brotli and gzip"
         VERBATIM)
 
