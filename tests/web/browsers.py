@@ -45,8 +45,34 @@ KEYS = {
 }
 
 FIREFOX = "/usr/bin/firefox-esr"
+# Firefox's preferences for a profile that asks and fetches nothing at its
+# first start: no default-browser question, welcome page or what's-new page,
+# no telemetry or experiments, no remote settings or connectivity checks
+# (the machine's network is closed), and pages asked for in Bulgarian.
+FIREFOX_QUIET_START = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.normandy.enabled": False,
+    "messaging-system.rsexperimentloader.enabled": False,
+    "services.settings.server": "http://127.0.0.1:9/",
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "intl.accept_languages": "bg",
+}
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+
+
+def write_firefox_profile(profile, preferences=None):
+    """Makes profile a Firefox profile that starts quietly
+    (FIREFOX_QUIET_START), with preferences on top."""
+    profile.mkdir(parents=True, exist_ok=True)
+    (profile / "user.js").write_text("".join(
+        f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
+        for name, value in {**FIREFOX_QUIET_START, **(preferences or {})}.items()))
 
 
 def decoded_png(data):
@@ -367,23 +393,8 @@ class Firefox:
     def _start(self, workdir, webgl):
         profile = workdir / "profile"
         profile.mkdir(exist_ok=True)
-        preferences = {
-            "browser.shell.checkDefaultBrowser": False,
-            "browser.aboutwelcome.enabled": False,
-            "datareporting.policy.dataSubmissionEnabled": False,
-            "toolkit.telemetry.reportingpolicy.firstRun": False,
-            "app.normandy.enabled": False,
-            "messaging-system.rsexperimentloader.enabled": False,
-            "services.settings.server": "http://127.0.0.1:9/",
-            "network.captive-portal-service.enabled": False,
-            "network.connectivity-service.enabled": False,
-            "intl.accept_languages": "bg",
-            "dom.w3c_touch_events.enabled": 1,
-            "webgl.disabled": not webgl,
-        }
-        (profile / "user.js").write_text("".join(
-            f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
-            for name, value in preferences.items()))
+        write_firefox_profile(profile, {"dom.w3c_touch_events.enabled": 1,
+                                        "webgl.disabled": not webgl})
         self.log_path = workdir / "firefox.log"
         log = open(self.log_path, "wb")
         environment = dict(self.display.environment())

@@ -16,7 +16,6 @@ Skipped where Firefox, Orca, speech-dispatcher or the Bulgarian locale
 cannot be had, or Orca does not start."""
 
 import argparse
-import json
 import os
 import shutil
 import subprocess
@@ -31,12 +30,12 @@ from at_spi import on_private_bus  # noqa: E402
 on_private_bus()
 
 from at_spi import enable_accessibility  # noqa: E402
+from browsers import FIREFOX, write_firefox_profile  # noqa: E402
 from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, START_TIMEOUT, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
 from web_game import LOAD_TIMEOUT, Site  # noqa: E402
 
-FIREFOX = "/usr/bin/firefox-esr"
 # Orca's words for its two modes, and for what its left click did not find.
 BROWSE_MODE = "Режим на разглеждане"
 FOCUS_MODE = "Режим на фокус"
@@ -50,29 +49,12 @@ class Firefox:
     accessibility on, showing url; a profile of its own that asks nothing
     at its first start."""
 
-    PREFERENCES = {
-        "browser.shell.checkDefaultBrowser": False,
-        "browser.aboutwelcome.enabled": False,
-        "browser.startup.homepage_override.mstone": "ignore",
-        "datareporting.policy.dataSubmissionEnabled": False,
-        "toolkit.telemetry.reportingpolicy.firstRun": False,
-        "app.normandy.enabled": False,
-        "messaging-system.rsexperimentloader.enabled": False,
-        "services.settings.server": "http://127.0.0.1:9/",
-        "network.captive-portal-service.enabled": False,
-        "network.connectivity-service.enabled": False,
-        "intl.accept_languages": "bg",
-    }
-
     def __init__(self, display, url, locpath):
         self.display = display
         self.url = url
         home = Path(os.environ["HOME"])
         self.profile = home / "firefox-profile"
-        self.profile.mkdir(exist_ok=True)
-        (self.profile / "user.js").write_text("".join(
-            f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
-            for name, value in self.PREFERENCES.items()))
+        write_firefox_profile(self.profile)
         env = dict(display.environment(), HOME=str(home),
                    DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"],
                    XDG_RUNTIME_DIR=os.environ["XDG_RUNTIME_DIR"], GNOME_ACCESSIBILITY="1",
