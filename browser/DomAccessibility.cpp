@@ -26,36 +26,48 @@ DomAccessibility* theMirror = nullptr;
 
 // How an object of each role of Qt's shows in the page: its ARIA role (none
 // for an element that only holds others), whether the objects it holds
-// are mirrored too, and whether a screen reader activates it (its element
-// then takes clicks, and the browser says it can be clicked). A control is
-// one element: a list holds its entries, and what a button, a picture or a
+// are mirrored too, whether a screen reader activates it (its element then
+// takes clicks, and the browser says it can be clicked), and whether it is
+// pressed by the keys that press a button, Enter and Space: its element
+// then takes the focus that a screen reader gives what it reads (Orca, in
+// its browse mode, hands those keys to the element it has focused, and
+// focuses no element that cannot take the focus). A control is one
+// element: a list holds its entries, and what a button, a picture or a
 // text box is made of is no object of its own to a screen reader. Roles
 // missing here hold others, without a role of their own.
+//
+// The emblems stay pictures, as on the desktop, and no key presses them:
+// Orca focuses no picture, so it clicks one with its command that clicks
+// (KP_Divide), and screen readers that activate what they read (NVDA's
+// Enter) click it as they click anything. As buttons they would be lost
+// to Orca's key for the next picture. Nor is a list's entry focusable: the
+// list and its keys are the program's.
 struct PageRole {
     QAccessible::Role role;
     const char* aria;
     bool holdsObjects;
     bool activated;
+    bool pressedByKeys;
 };
 
 constexpr PageRole PageRoles[] = {
-    {QAccessible::Window, "", true, false},
-    {QAccessible::Client, "", true, false},
-    {QAccessible::Pane, "", true, false},
-    {QAccessible::Grouping, "group", true, false},
-    {QAccessible::Dialog, "dialog", true, false},
-    {QAccessible::AlertMessage, "alertdialog", true, false},
-    {QAccessible::List, "listbox", true, false},
-    {QAccessible::ListItem, "option", false, true},
-    {QAccessible::PushButton, "button", false, true},
-    {QAccessible::Graphic, "img", false, true},
-    {QAccessible::StatusBar, "status", false, false},
-    {QAccessible::StaticText, "", false, false},
-    {QAccessible::EditableText, "textbox", false, false},
+    {QAccessible::Window, "", true, false, false},
+    {QAccessible::Client, "", true, false, false},
+    {QAccessible::Pane, "", true, false, false},
+    {QAccessible::Grouping, "group", true, false, false},
+    {QAccessible::Dialog, "dialog", true, false, false},
+    {QAccessible::AlertMessage, "alertdialog", true, false, false},
+    {QAccessible::List, "listbox", true, false, false},
+    {QAccessible::ListItem, "option", false, true, false},
+    {QAccessible::PushButton, "button", false, true, true},
+    {QAccessible::Graphic, "img", false, true, false},
+    {QAccessible::StatusBar, "status", false, false, false},
+    {QAccessible::StaticText, "", false, false, false},
+    {QAccessible::EditableText, "textbox", false, false, false},
 };
 
 const PageRole& PageRoleOf(QAccessible::Role role) {
-    static constexpr PageRole other{QAccessible::NoRole, "", true, false};
+    static constexpr PageRole other{QAccessible::NoRole, "", true, false, false};
     for (const PageRole& page : PageRoles) {
         if (page.role == role) {
             return page;
@@ -163,6 +175,7 @@ Q_COREAPP_STARTUP_FUNCTION(StartDomAccessibility)
 EMSCRIPTEN_BINDINGS(varnolis_accessibility) {
     emscripten::function("varnolisAccessibleClick", &DomAccessibility::OnMirrorClick);
     emscripten::function("varnolisAccessiblePress", &DomAccessibility::OnMirrorPress);
+    emscripten::function("varnolisAccessibleKey", &DomAccessibility::OnMirrorKey);
 }
 
 void DomAccessibility::Start() {
@@ -316,6 +329,33 @@ void DomAccessibility::OnMirrorPress(emscripten::val event) {
     });
 }
 
+void DomAccessibility::OnMirrorKey(emscripten::val event) {
+    // Called by the page: nothing may unwind into its JavaScript.
+    ErrorBoundary::Run([&event] {
+        if (theMirror == nullptr || event["key"].isUndefined()) {
+            return;
+        }
+        const std::string key = event["key"].as<std::string>();
+        const bool pressed = event["type"].as<std::string>() == "keydown";
+        if (key == "Enter" || key == " ") {
+            // A button's keys press it as they go down, once however long
+            // they are held; Space does not scroll the page.
+            event.call<void>("preventDefault");
+            if (pressed && !event["repeat"].as<bool>()) {
+                TakeMirrorClick(event);
+            }
+        } else if (key == "Tab") {
+            // The keyboard goes back to the program, whose own order of
+            // Tab the mirror is not in, once the key is up: the program
+            // sees none of it, and its focus is where it was.
+            event.call<void>("preventDefault");
+            if (!pressed) {
+                theMirror->m_canvas.call<void>("focus");
+            }
+        }
+    });
+}
+
 void DomAccessibility::Act(QAccessible::Id id) {
     QAccessibleInterface* object = QAccessible::accessibleInterface(id);
     if (object == nullptr || !object->isValid()) {
@@ -427,12 +467,24 @@ QAccessible::Id DomAccessibility::Reflect(QAccessibleInterface* object, bool wit
         attributes["aria-disabled"] = "true";
     }
 
+    const bool acts = Acts(object, page);
+    if (acts && page.pressedByKeys) {
+        // Focusable, but not in the page's order of Tab: the program has
+        // its own, in the canvas.
+        attributes["tabindex"] = "-1";
+    }
+
     Mirror& mirror = MirrorOf(id);
-    if (!mirror.listens && Acts(object, page)) {
+    if (!mirror.listens && acts) {
         mirror.element.call<void>("addEventListener", std::string("click"),
                                   emscripten::val::module_property("varnolisAccessibleClick"));
         mirror.element.call<void>("addEventListener", std::string("mousedown"),
                                   emscripten::val::module_property("varnolisAccessiblePress"));
+        if (page.pressedByKeys) {
+            const emscripten::val onKey = emscripten::val::module_property("varnolisAccessibleKey");
+            mirror.element.call<void>("addEventListener", std::string("keydown"), onKey);
+            mirror.element.call<void>("addEventListener", std::string("keyup"), onKey);
+        }
         mirror.listens = true;
     }
     for (const auto& [attribute, value] : mirror.attributes) {

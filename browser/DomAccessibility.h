@@ -24,14 +24,17 @@
 // per accessible object, with the role, the name, the description and the
 // states Qt gives it (as on the desktop), at the place and of the size of
 // its control on the screen, so that a screen reader shows it there and
-// clicks there. The canvas keeps the keyboard and points at the element of
-// the object in focus; a screen reader's own cursor on an element moves
-// neither the keyboard nor the program's focus. What the program announces
+// clicks there. The canvas has the keyboard and points at the element of
+// the object in focus; a screen reader's own cursor on an element never
+// moves the program's focus (a button's element, which a screen reader
+// focuses to press it, has the keyboard until Tab gives it back to the
+// canvas, the program's focus where it was). What the program announces
 // (the verdict, the board cleared, the emblem picked) is said through a
 // polite live region, one addition per announcement, once the focus it
 // moved with it is told. A screen reader's activation of an element (a click
 // on it) does what the object's action does on the desktop: presses a button
-// or an emblem, selects a brand.
+// or an emblem, selects a brand; and a button that a screen reader has
+// focused is pressed by Enter and Space, as a button of a page is.
 //
 // The mirror follows Qt's accessibility events: each burst of them brings
 // it into step once the program is idle again, reading again only the
@@ -50,6 +53,10 @@ public:
     // A press of the mouse's button on an element of the mirror, from the
     // page: what a screen reader's activation begins with.
     static void OnMirrorPress(emscripten::val event);
+    // A key pressed on an element of the mirror that a screen reader has
+    // focused: Enter and Space press a button, Tab gives the keyboard back
+    // to the program.
+    static void OnMirrorKey(emscripten::val event);
 
 private:
     // The page's part of one mirrored object: its element, and the

@@ -41,6 +41,7 @@ KEYS = {
     "Home": ("Home", "Home", 36, "\ue011"),
     "Down": ("ArrowDown", "ArrowDown", 40, "\ue015"),
     "Return": ("Enter", "Enter", 13, "\ue007"),
+    "space": (" ", "Space", 32, "\ue00d"),
     "Tab": ("Tab", "Tab", 9, "\ue004"),
 }
 

@@ -42,8 +42,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
-from mirror_checks import (check_news_after_focus, check_own_actions,  # noqa: E402
-                           check_places, mirror_node)
+from mirror_checks import (check_button_keys, check_news_after_focus,  # noqa: E402
+                           check_own_actions, check_places, mirror_node)
 from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
@@ -695,7 +695,8 @@ def check_mirror(workdir, site):
     (tests/web/mirror_checks.py): each at its control's place and of its
     size, also with the list scrolled and the page zoomed; each that acts
     with an action of its own; the news of a click said after the focus it
-    moved."""
+    moved; the buttons pressed by Enter and Space once a screen reader has
+    focused them."""
     browser = Chromium(workdir / "mirror", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
@@ -706,6 +707,7 @@ def check_mirror(workdir, site):
         check_own_actions(browser, canvas)
         check_places(browser, app, canvas, entries)
         check_news_after_focus(browser, app)
+        check_button_keys(browser)
         errors = browser.errors()
         expect(not errors, f"console errors: {errors}")
     finally:

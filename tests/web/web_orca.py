@@ -7,11 +7,14 @@ Bulgarian, and what Orca spoke read back from its debug log, as the desktop
 test (tests/e2e/e2e_orca.py) reads it. A right and a wrong pair are played
 with the keyboard and Orca's own commands alone: the brand picked with the
 program's keys (Orca in focus mode), the emblem and "Провери" found with
-Orca's browse cursor (its key for the next picture, for the next button)
-and clicked with its left-click command (KP_Divide), which clicks where the
-screen reader shows the object. Each news is spoken once: the emblem
-picked, the verdict; nothing spoken pairs a brand with its emblem; Orca's
-browse cursor on "Чисти" does not take Orca back to the program's focus.
+Orca's browse cursor (its key for the next picture, for the next button);
+the emblem clicked with Orca's left-click command (KP_Divide), which clicks
+where the screen reader shows the object, "Провери" pressed with Enter once
+and clicked once. Each news is spoken once: the emblem picked, the
+verdict; nothing spoken pairs a brand with its emblem; Orca's browse cursor
+on "Чисти" does not take Orca back to the program's focus, Space presses
+it, and Tab gives the keyboard back to the program, its focus where it
+was.
 Skipped where Firefox, Orca, speech-dispatcher or the Bulgarian locale
 cannot be had, or Orca does not start."""
 
@@ -132,7 +135,10 @@ def main():
             print(f"the page loaded: Orca spoke {said}", flush=True)
             time.sleep(2)
             entries = list(SORTED_BRANDS)
-            for brand, emblem in (("Alfa-Romeo", "Alfa-Romeo"), ("Aston Martin", "Bentley")):
+            # Провери pressed with Enter once, as a button of a page is in
+            # browse mode, and clicked with Orca's left click once.
+            for brand, emblem, press in (("Alfa-Romeo", "Alfa-Romeo", "Return"),
+                                         ("Aston Martin", "Bentley", "KP_Divide")):
                 name = emblem_name(EMBLEM_OF[emblem])
                 # The brand, with the program's own keys: Tab to the list,
                 # then Home, the list's first brand.
@@ -151,13 +157,18 @@ def main():
                       until_spoken(orca, "b to Провери", key("b"), "Провери"), flush=True)
                 verdict, other = (("вярно", "грешно") if brand == emblem
                                   else ("грешно", "вярно"))
-                orca.step("KP_Divide on Провери", key("KP_Divide"), [verdict], [other])
+                orca.step(f"{press} on Провери", key(press), [verdict], [other])
                 if brand == emblem:
                     entries.remove(brand)
             # Orca's browse cursor onto Чисти: Orca reads the button, and
-            # does not go back to the emblem in the program's focus.
+            # does not go back to the program's focus; Space presses it.
             browse_mode(orca, key)
             orca.step("b to Чисти", key("b"), ["Чисти"], ["Емблема", FOCUS_MODE])
+            orca.step("Space on Чисти", key("space"), ["Дъската е изчистена"],
+                      ["вярно", "грешно"])
+            # Tab gives the keyboard back to the program, its focus where it
+            # was: on Провери, which Orca's left click pressed last.
+            orca.step("Tab back to the program", key("Tab"), ["Провери"], ["Емблема"])
             time.sleep(2)
             orca.late()
     print("done", flush=True)
