@@ -143,12 +143,13 @@ windows-test: windows
 	/usr/bin/python3 tests/windows/wine_msi.py --program build/windows/varnolis.exe
 
 # The page in each engine a school has: Chromium, Firefox (with WebGL and
-# without) and WebKit.
+# without) and WebKit; and what Orca says of it in Firefox and Chromium.
 web-test: web
 	/usr/bin/python3 $(CROSS_GAME_web) --engine chromium
 	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox
 	/usr/bin/python3 $(CROSS_GAME_web) --engine firefox --no-webgl
-	/usr/bin/python3 tests/web/web_orca.py --site build/web/varnolis
+	/usr/bin/python3 tests/web/web_orca.py --site build/web/varnolis --engine firefox
+	/usr/bin/python3 tests/web/web_orca.py --site build/web/varnolis --engine chromium
 	/usr/bin/python3 $(CROSS_GAME_web) --engine webkit
 
 # docs/window-wine.png and docs/window-web*.png: the window right after

@@ -45,6 +45,15 @@ KEYS = {
     "Tab": ("Tab", "Tab", 9, "\ue004"),
 }
 
+CHROMIUM = "/usr/bin/chromium"
+# Chromium's switches for a profile that asks and fetches nothing: no first
+# run's questions, no sync, extensions or default apps, and none of the
+# connections it makes on its own (the machine's network is closed).
+CHROMIUM_QUIET_START = (
+    "--no-first-run", "--disable-sync", "--disable-background-networking",
+    "--disable-component-update", "--disable-default-apps", "--disable-extensions",
+    "--disable-quic",
+)
 FIREFOX = "/usr/bin/firefox-esr"
 # Firefox's preferences for a profile that asks and fetches nothing at its
 # first start: no default-browser question, welcome page or what's-new page,
@@ -159,7 +168,7 @@ class Chromium:
 
     @staticmethod
     def missing():
-        return [tool for tool in ("/usr/bin/chromium", "/usr/bin/chromedriver")
+        return [tool for tool in (CHROMIUM, "/usr/bin/chromedriver")
                 if not Path(tool).exists()]
 
     def __init__(self, workdir, scale=1, webgl=True, language="bg", translate=False):
@@ -169,11 +178,9 @@ class Chromium:
         self.scale = scale
         workdir.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
+        options.binary_location = CHROMIUM
         for argument in (
-            "--headless=new", "--no-sandbox", "--no-first-run", "--disable-sync",
-            "--disable-background-networking", "--disable-component-update",
-            "--disable-default-apps", "--disable-extensions", "--disable-quic",
+            "--headless=new", "--no-sandbox", *CHROMIUM_QUIET_START,
             "--disable-features=" + ",".join(
                 (() if translate else ("Translate",)) + ("MediaRouter", "OptimizationHints")),
             # WebGL, where the page is given it, from the software renderer:

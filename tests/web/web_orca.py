@@ -1,21 +1,21 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind pupil hears in the browser: the page (the site folder,
-build/web/varnolis, served on 127.0.0.1) in Firefox ESR while Orca, a real
-screen reader, runs on the same private display and session bus in
-Bulgarian, and what Orca spoke read back from its debug log, as the desktop
-test (tests/e2e/e2e_orca.py) reads it. A right and a wrong pair are played
-with the keyboard and Orca's own commands alone: the brand picked with the
-program's keys (Orca in focus mode), the emblem and "Провери" found with
-Orca's browse cursor (its key for the next picture, for the next button);
-the emblem clicked with Orca's left-click command (KP_Divide), which clicks
-where the screen reader shows the object, "Провери" pressed with Enter once
-and clicked once. Each news is spoken once: the emblem picked, the
-verdict; nothing spoken pairs a brand with its emblem; Orca's browse cursor
-on "Чисти" does not take Orca back to the program's focus, Space presses
-it, and Tab gives the keyboard back to the program, its focus where it
-was.
-Skipped where Firefox, Orca, speech-dispatcher or the Bulgarian locale
+build/web/varnolis, served on 127.0.0.1) in Firefox ESR or in Chromium, in
+a window, while Orca, a real screen reader, runs on the same private
+display and session bus in Bulgarian, and what Orca spoke read back from
+its debug log, as the desktop test (tests/e2e/e2e_orca.py) reads it. A
+right and a wrong pair are played with the keyboard and Orca's own commands
+alone: the brand picked with the program's keys (Orca in focus mode), the
+emblem and "Провери" found with Orca's browse cursor (its key for the next
+picture, for the next button); the emblem clicked with Orca's left-click
+command (KP_Divide), which clicks where the screen reader shows the object,
+"Провери" pressed with Enter once and clicked once. Each news is spoken
+once: the emblem picked, the verdict; nothing spoken pairs a brand with its
+emblem; Orca's browse cursor on "Чисти" does not take Orca back to the
+program's focus, Space presses it, and Tab gives the keyboard back to the
+program, its focus where it was.
+Skipped where the browser, Orca, speech-dispatcher or the Bulgarian locale
 cannot be had, or Orca does not start."""
 
 import argparse
@@ -33,9 +33,10 @@ from at_spi import on_private_bus  # noqa: E402
 on_private_bus()
 
 from at_spi import enable_accessibility  # noqa: E402
-from browsers import FIREFOX, write_firefox_profile  # noqa: E402
+from browsers import (CHROMIUM, CHROMIUM_QUIET_START, FIREFOX,  # noqa: E402
+                      write_firefox_profile)
 from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip  # noqa: E402
-from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, START_TIMEOUT, VirtualDisplay,  # noqa: E402
+from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
 from web_game import LOAD_TIMEOUT, Site  # noqa: E402
 
@@ -47,18 +48,17 @@ FOCUS_MODE = "Режим на фокус"
 MOST_MOVES = 40
 
 
-class Firefox:
-    """Firefox ESR on the display and session bus Orca reads, with its
-    accessibility on, showing url; a profile of its own that asks nothing
-    at its first start."""
+class Browser:
+    """A browser on the display and session bus Orca reads, with its
+    accessibility on and its interface in Bulgarian, showing url from a
+    profile of its own that asks nothing at its first start."""
+
+    name = program = ""
 
     def __init__(self, display, url, locpath):
-        self.display = display
         self.url = url
-        home = Path(os.environ["HOME"])
-        self.profile = home / "firefox-profile"
-        write_firefox_profile(self.profile)
-        env = dict(display.environment(), HOME=str(home),
+        self.home = Path(os.environ["HOME"])
+        env = dict(display.environment(), HOME=str(self.home),
                    DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"],
                    XDG_RUNTIME_DIR=os.environ["XDG_RUNTIME_DIR"], GNOME_ACCESSIBILITY="1",
                    LANG="bg_BG.UTF-8", LC_ALL="bg_BG.UTF-8")
@@ -66,20 +66,67 @@ class Firefox:
         if locpath:
             env["LOCPATH"] = str(locpath)
         self.env = env
-        self.log = home / "firefox.log"
+        self.log = self.home / f"{self.name.lower()}.log"
         self.process = None
+
+    def command(self):
+        raise NotImplementedError
 
     def __enter__(self):
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(
-                [FIREFOX, "--profile", str(self.profile), "--no-remote", "--new-instance",
-                 self.url], env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                self.command(), env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 start_new_session=True)
         return self
 
     def __exit__(self, *exc):
         stop(self.process)
         return False
+
+
+class Firefox(Browser):
+    """Firefox ESR."""
+
+    name, program = "Firefox", FIREFOX
+
+    def command(self):
+        profile = self.home / "firefox-profile"
+        write_firefox_profile(profile)
+        return [FIREFOX, "--profile", str(profile), "--no-remote", "--new-instance", self.url]
+
+
+class Chromium(Browser):
+    """Debian's Chromium, in a window: it tells assistive technologies of
+    its pages once asked to (--force-renderer-accessibility). Its sandbox
+    cannot run as root, where it goes without."""
+
+    name, program = "Chromium", CHROMIUM
+
+    def command(self):
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        return [CHROMIUM, *sandbox, *CHROMIUM_QUIET_START, "--disable-gpu",
+                "--force-renderer-accessibility", "--lang=bg",
+                f"--user-data-dir={self.home / 'chromium-profile'}", self.url]
+
+
+ENGINES = {"firefox": Firefox, "chromium": Chromium}
+
+
+def window_mirrored():
+    """Whether a browser's accessibility tree holds the window's brand list:
+    the program has started and mirrored its window into the page."""
+    import pyatspi
+
+    brand_list = lambda node: (node is not None and node.name == "Марки коли"
+                               and node.getRole() == pyatspi.ROLE_LIST_BOX)
+    for application in pyatspi.Registry.getDesktop(0):
+        try:
+            if application is not None and pyatspi.findDescendant(application, brand_list):
+                return True
+        except Exception:
+            # An object that went while it was read: the next look sees.
+            continue
+    return False
 
 
 def until_spoken(orca, what, press, wanted, most=MOST_MOVES):
@@ -109,9 +156,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True, type=Path,
                         help="the site folder, build/web/varnolis")
-    site_folder = parser.parse_args().site
+    parser.add_argument("--engine", choices=sorted(ENGINES), default="firefox",
+                        help="the browser (default: firefox)")
+    options = parser.parse_args()
+    site_folder, engine = options.site, ENGINES[options.engine]
     expect((site_folder / "index.html").is_file(), f"no index.html in {site_folder}")
-    for tool in (FIREFOX, "orca", "speech-dispatcher", "openbox", "xdotool",
+    for tool in (engine.program, "orca", "speech-dispatcher", "openbox", "xdotool",
                  "dbus-update-activation-environment"):
         if not shutil.which(tool):
             skip(f"no {tool}")
@@ -126,14 +176,10 @@ def main():
         enable_accessibility()
         key = lambda *keys: lambda: display.xdotool("key", *keys)
         with Orca(display, locpath) as orca, \
-                Firefox(display, site.origin + "/index.html", locpath):
-            # The program takes the keyboard as it starts: Orca is in focus
-            # mode in its canvas, and says so.
-            said = []
-            wait_until(lambda: said.extend(orca.spoken()) or FOCUS_MODE in said,
-                       "the program to start and take the keyboard", LOAD_TIMEOUT)
-            print(f"the page loaded: Orca spoke {said}", flush=True)
+                engine(display, site.origin + "/index.html", locpath):
+            wait_until(window_mirrored, f"the program to start in {engine.name}", LOAD_TIMEOUT)
             time.sleep(2)
+            print(f"the page loaded in {engine.name}: Orca spoke {orca.spoken()}", flush=True)
             entries = list(SORTED_BRANDS)
             # Провери pressed with Enter once, as a button of a page is in
             # browse mode, and clicked with Orca's left click once.
