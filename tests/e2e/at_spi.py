@@ -32,6 +32,16 @@ def on_private_bus():
     sys.exit(status)
 
 
+def clicks_on(display):
+    """A screen reader's command that clicks (Orca's KP_Divide) has the
+    accessibility bus's registry make the click, and the registry hears
+    the mouse buttons, as on a desktop, once it has the display: the bus
+    starts it with the session's activation environment. Call before
+    enable_accessibility()."""
+    subprocess.run(["dbus-update-activation-environment", f"DISPLAY={display.name}"],
+                   check=True)
+
+
 def enable_accessibility():
     """What a screen reader does on starting: tells applications on the
     session that an assistive technology listens."""

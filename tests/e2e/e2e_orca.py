@@ -207,6 +207,29 @@ class Orca:
         expect(not named, f"{what}: a brand spoken with an emblem or verdict: {heard}")
 
 
+# The most presses of a key that moves to the next object before the one
+# looked for must have come.
+MOST_MOVES = 40
+
+
+def until_spoken(orca, what, press, wanted, most=MOST_MOVES):
+    """Presses a key (press()) until Orca speaks wanted, each time waiting
+    for what it speaks; returns all it spoke."""
+    heard = []
+    for _ in range(most):
+        orca.late()
+        orca.last = None
+        press()
+        said = []
+        wait_until(lambda: said.extend(orca.spoken()) or said, f"{what}: Orca to speak")
+        time.sleep(0.5)
+        said.extend(orca.spoken())
+        heard.extend(said)
+        if any(wanted in text for text in said):
+            return heard
+    raise AssertionError(f"{what}: Orca never spoke {wanted!r} in {most} moves: {heard}")
+
+
 def pick_brand(orca, app, entries, name):
     """Scrolls the list to its top with the mouse wheel, clicks the brand's
     entry, which must then be among the rows shown, and waits for Orca to

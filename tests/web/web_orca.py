@@ -32,10 +32,10 @@ from at_spi import on_private_bus  # noqa: E402
 
 on_private_bus()
 
-from at_spi import enable_accessibility  # noqa: E402
+from at_spi import clicks_on, enable_accessibility  # noqa: E402
 from browsers import (CHROMIUM, CHROMIUM_QUIET_START, FIREFOX,  # noqa: E402
                       write_firefox_profile)
-from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip  # noqa: E402
+from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
 from web_game import LOAD_TIMEOUT, Site  # noqa: E402
@@ -43,9 +43,6 @@ from web_game import LOAD_TIMEOUT, Site  # noqa: E402
 # Orca's words for its two modes, and for what its left click did not find.
 BROWSE_MODE = "Режим на разглеждане"
 FOCUS_MODE = "Режим на фокус"
-# The most presses of a key that moves to the next object before the one
-# looked for must have come.
-MOST_MOVES = 40
 
 
 class Browser:
@@ -129,24 +126,6 @@ def window_mirrored():
     return False
 
 
-def until_spoken(orca, what, press, wanted, most=MOST_MOVES):
-    """Presses a key (press()) until Orca speaks wanted, each time waiting
-    for what it speaks; returns all it spoke."""
-    heard = []
-    for _ in range(most):
-        orca.late()
-        orca.last = None
-        press()
-        said = []
-        wait_until(lambda: said.extend(orca.spoken()) or said, f"{what}: Orca to speak")
-        time.sleep(0.5)
-        said.extend(orca.spoken())
-        heard.extend(said)
-        if any(wanted in text for text in said):
-            return heard
-    raise AssertionError(f"{what}: Orca never spoke {wanted!r} in {most} moves: {heard}")
-
-
 def browse_mode(orca, key):
     """Orca in browse mode: Insert+A turns it from one mode to the other."""
     until_spoken(orca, "Orca to browse mode", key("Insert+a"), BROWSE_MODE, most=2)
@@ -169,10 +148,7 @@ def main():
     locpath = bulgarian_locale(home)
     quiet_speech(home)
     with Site(site_folder) as site, VirtualDisplay() as display, WindowManager(display):
-        # Orca's left click is made by the accessibility bus's registry,
-        # which it starts: on this display.
-        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={display.name}"],
-                       check=True)
+        clicks_on(display)
         enable_accessibility()
         key = lambda *keys: lambda: display.xdotool("key", *keys)
         with Orca(display, locpath) as orca, \
