@@ -93,6 +93,20 @@ def quiet_speech(home):
     (home / ".asoundrc").write_text("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
 
 
+def ready_for_orca(*tools):
+    """Skips the test where Orca, speech-dispatcher, openbox or one of the
+    tools named is missing; else readies the test's home for Orca: the
+    Bulgarian locale and a quiet speech server. Returns the locale's folder
+    for LOCPATH, None where the system has the locale."""
+    for tool in ("orca", "speech-dispatcher", "openbox", *tools):
+        if not shutil.which(tool):
+            skip(f"no {tool}")
+    home = Path(os.environ["HOME"])
+    locpath = bulgarian_locale(home)
+    quiet_speech(home)
+    return locpath
+
+
 class Orca:
     """Orca on the display and the private session bus, logging what it
     speaks to its debug file."""
@@ -273,12 +287,7 @@ def focus_without_click(app, at):
 
 def main():
     program = arguments(__doc__).parse_args().program
-    for tool in ("orca", "speech-dispatcher", "openbox"):
-        if not shutil.which(tool):
-            skip(f"no {tool}")
-    home = Path(os.environ["HOME"])
-    locpath = bulgarian_locale(home)
-    quiet_speech(home)
+    locpath = ready_for_orca()
     with VirtualDisplay() as display, WindowManager(display):
         enable_accessibility()
         bus = {"DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}

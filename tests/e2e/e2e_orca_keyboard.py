@@ -12,15 +12,13 @@ speech-dispatcher or the Bulgarian locale's sources are missing, or Orca
 does not start."""
 
 import os
-import shutil
-from pathlib import Path
 
 from at_spi import on_private_bus
 
 on_private_bus()
 
 from at_spi import clicks_on, enable_accessibility  # noqa: E402
-from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip, until_spoken  # noqa: E402
+from e2e_orca import Orca, ready_for_orca, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, Varnolis, VirtualDisplay,  # noqa: E402
                         WindowManager, arguments, emblem_name, run, wait_until)
 
@@ -29,12 +27,7 @@ BRAND_LIST_NAME = "Марки коли"
 
 def main():
     program = arguments(__doc__).parse_args().program
-    for tool in ("orca", "speech-dispatcher", "openbox", "dbus-update-activation-environment"):
-        if not shutil.which(tool):
-            skip(f"no {tool}")
-    home = Path(os.environ["HOME"])
-    locpath = bulgarian_locale(home)
-    quiet_speech(home)
+    locpath = ready_for_orca("dbus-update-activation-environment")
     with VirtualDisplay() as display, WindowManager(display):
         clicks_on(display)
         enable_accessibility()

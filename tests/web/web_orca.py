@@ -20,7 +20,6 @@ cannot be had, or Orca does not start."""
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -35,7 +34,7 @@ on_private_bus()
 from at_spi import clicks_on, enable_accessibility  # noqa: E402
 from browsers import (CHROMIUM, CHROMIUM_QUIET_START, FIREFOX,  # noqa: E402
                       write_firefox_profile)
-from e2e_orca import Orca, bulgarian_locale, quiet_speech, skip, until_spoken  # noqa: E402
+from e2e_orca import Orca, ready_for_orca, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
 from web_game import LOAD_TIMEOUT, Site  # noqa: E402
@@ -140,13 +139,7 @@ def main():
     options = parser.parse_args()
     site_folder, engine = options.site, ENGINES[options.engine]
     expect((site_folder / "index.html").is_file(), f"no index.html in {site_folder}")
-    for tool in (engine.program, "orca", "speech-dispatcher", "openbox", "xdotool",
-                 "dbus-update-activation-environment"):
-        if not shutil.which(tool):
-            skip(f"no {tool}")
-    home = Path(os.environ["HOME"])
-    locpath = bulgarian_locale(home)
-    quiet_speech(home)
+    locpath = ready_for_orca(engine.program, "xdotool", "dbus-update-activation-environment")
     with Site(site_folder) as site, VirtualDisplay() as display, WindowManager(display):
         clicks_on(display)
         enable_accessibility()
