@@ -14,6 +14,7 @@ pixels; input arrives as the engine's own pointer, touch and key events."""
 import asyncio
 import base64
 import json
+import os
 import re
 import socket
 import struct
@@ -54,6 +55,9 @@ CHROMIUM_QUIET_START = (
     "--disable-component-update", "--disable-default-apps", "--disable-extensions",
     "--disable-quic",
 )
+# Chromium's sandbox cannot run as root, where it goes without; for any
+# other user it stays on.
+CHROMIUM_SANDBOX = ("--no-sandbox",) if os.geteuid() == 0 else ()
 FIREFOX = "/usr/bin/firefox-esr"
 # Firefox's preferences for a profile that asks and fetches nothing at its
 # first start: no default-browser question, welcome page or what's-new page,
@@ -180,7 +184,7 @@ class Chromium:
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in (
-            "--headless=new", "--no-sandbox", *CHROMIUM_QUIET_START,
+            "--headless=new", *CHROMIUM_SANDBOX, *CHROMIUM_QUIET_START,
             "--disable-features=" + ",".join(
                 (() if translate else ("Translate",)) + ("MediaRouter", "OptimizationHints")),
             # WebGL, where the page is given it, from the software renderer:

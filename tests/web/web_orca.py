@@ -32,8 +32,8 @@ from at_spi import on_private_bus  # noqa: E402
 on_private_bus()
 
 from at_spi import clicks_on, enable_accessibility  # noqa: E402
-from browsers import (CHROMIUM, CHROMIUM_QUIET_START, FIREFOX,  # noqa: E402
-                      write_firefox_profile)
+from browsers import (CHROMIUM, CHROMIUM_QUIET_START, CHROMIUM_SANDBOX,  # noqa: E402
+                      FIREFOX, write_firefox_profile)
 from e2e_orca import Orca, ready_for_orca, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
@@ -93,14 +93,12 @@ class Firefox(Browser):
 
 class Chromium(Browser):
     """Debian's Chromium, in a window: it tells assistive technologies of
-    its pages once asked to (--force-renderer-accessibility). Its sandbox
-    cannot run as root, where it goes without."""
+    its pages once asked to (--force-renderer-accessibility)."""
 
     name, program = "Chromium", CHROMIUM
 
     def command(self):
-        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
-        return [CHROMIUM, *sandbox, *CHROMIUM_QUIET_START, "--disable-gpu",
+        return [CHROMIUM, *CHROMIUM_SANDBOX, *CHROMIUM_QUIET_START, "--disable-gpu",
                 "--force-renderer-accessibility", "--lang=bg",
                 f"--user-data-dir={self.home / 'chromium-profile'}", self.url]
 
