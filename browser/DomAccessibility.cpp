@@ -47,27 +47,27 @@ struct PageRole {
     const char* aria;
     bool holdsObjects;
     bool activated;
-    bool pressedByKeys;
+    bool pressedByKeys = false;
 };
 
 constexpr PageRole PageRoles[] = {
-    {QAccessible::Window, "", true, false, false},
-    {QAccessible::Client, "", true, false, false},
-    {QAccessible::Pane, "", true, false, false},
-    {QAccessible::Grouping, "group", true, false, false},
-    {QAccessible::Dialog, "dialog", true, false, false},
-    {QAccessible::AlertMessage, "alertdialog", true, false, false},
-    {QAccessible::List, "listbox", true, false, false},
-    {QAccessible::ListItem, "option", false, true, false},
+    {QAccessible::Window, "", true, false},
+    {QAccessible::Client, "", true, false},
+    {QAccessible::Pane, "", true, false},
+    {QAccessible::Grouping, "group", true, false},
+    {QAccessible::Dialog, "dialog", true, false},
+    {QAccessible::AlertMessage, "alertdialog", true, false},
+    {QAccessible::List, "listbox", true, false},
+    {QAccessible::ListItem, "option", false, true},
     {QAccessible::PushButton, "button", false, true, true},
-    {QAccessible::Graphic, "img", false, true, false},
-    {QAccessible::StatusBar, "status", false, false, false},
-    {QAccessible::StaticText, "", false, false, false},
-    {QAccessible::EditableText, "textbox", false, false, false},
+    {QAccessible::Graphic, "img", false, true},
+    {QAccessible::StatusBar, "status", false, false},
+    {QAccessible::StaticText, "", false, false},
+    {QAccessible::EditableText, "textbox", false, false},
 };
 
 const PageRole& PageRoleOf(QAccessible::Role role) {
-    static constexpr PageRole other{QAccessible::NoRole, "", true, false, false};
+    static constexpr PageRole other{QAccessible::NoRole, "", true, false};
     for (const PageRole& page : PageRoles) {
         if (page.role == role) {
             return page;

@@ -38,6 +38,7 @@ ROW_HEIGHT = 19
 ROW_BORDER = 2
 VISIBLE_ROWS = 3
 FRAMED_BOX_NAME = "Избрана емблема и оценка"
+BRAND_LIST_NAME = "Марки коли"
 # Orca's Bulgarian role words: a status bar's, and a notification's.
 STATUS_BAR = "лента за състояние"
 NOTIFICATION = "известяване"

@@ -18,11 +18,9 @@ from at_spi import on_private_bus
 on_private_bus()
 
 from at_spi import clicks_on, enable_accessibility  # noqa: E402
-from e2e_orca import Orca, ready_for_orca, until_spoken  # noqa: E402
+from e2e_orca import BRAND_LIST_NAME, Orca, ready_for_orca, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, Varnolis, VirtualDisplay,  # noqa: E402
                         WindowManager, arguments, emblem_name, run, wait_until)
-
-BRAND_LIST_NAME = "Марки коли"
 
 
 def main():

@@ -191,59 +191,6 @@ def check_own_actions(browser, canvas_name):
           "listens to its own clicks")
 
 
-# Counts the news of the board cleared that the live region is given.
-COUNT_CLEARED = """
-var live = document.getElementById('varnolis-overlay').querySelector('[aria-live="polite"]');
-window.varnolisCleared = 0;
-new MutationObserver(function (records) {
-  records.forEach(function (record) {
-    record.addedNodes.forEach(function (node) {
-      if (node.textContent === 'Дъската е изчистена') window.varnolisCleared += 1;
-    });
-  });
-}).observe(live, { childList: true });
-"""
-ACTIVE_ELEMENT = "return document.activeElement.id;"
-PROGRAM_FOCUS = "return document.getElementById('varnolis').getAttribute('aria-activedescendant');"
-
-
-def check_button_keys(browser):
-    """A button is pressed by Enter and Space once a screen reader has
-    focused its element, as Orca does in its browse mode before it hands
-    the element those keys: each button's element is focusable, and no
-    other's (an emblem and an entry are clicked, the list is the
-    program's); Enter and Space each press the button; Tab gives the
-    keyboard back to the canvas, the program's focus where it was."""
-    nodes = mirrored(browser)
-    focusable = sorted(f"{node.role} {node.name}" for node in nodes
-                       if node.properties.get("focusable"))
-    expect(focusable == ["button Провери", "button Чисти"],
-           f"focusable in the mirror: {focusable}")
-    clear = next(node for node in nodes if (node.role, node.name) == ("button", "Чисти"))
-    element = browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, clear),
-                          functionDeclaration="function () { return this.id; }",
-                          returnByValue=True)["result"]["value"]
-    program_focus = browser.script(PROGRAM_FOCUS)
-    browser.script(COUNT_CLEARED)
-    browser.cdp("DOM.focus", backendNodeId=clear.dom_node)
-    expect(browser.script(ACTIVE_ELEMENT) == element,
-           f"the keyboard is on {browser.script(ACTIVE_ELEMENT)!r}, not on Чисти's element")
-    for presses, key in enumerate(("Return", "space"), start=1):
-        browser.key(key)
-        wait_until(lambda: browser.script("return window.varnolisCleared;") >= presses,
-                   f"{key} on Чисти to clear the board")
-    cleared = browser.script("return window.varnolisCleared;")
-    expect(cleared == 2, f"Enter and Space cleared the board {cleared} times")
-    browser.key("Tab")
-    wait_until(lambda: browser.script(ACTIVE_ELEMENT) == "varnolis",
-               "Tab to give the keyboard back to the canvas")
-    expect(browser.script(PROGRAM_FOCUS) == program_focus,
-           f"the program's focus moved from {program_focus} to {browser.script(PROGRAM_FOCUS)}")
-    print(f"{browser.name}: mirror: only the buttons focusable; Enter and Space on Чисти's "
-          f"element each cleared the board; Tab gave the keyboard back to the canvas, "
-          f"the program's focus still on {program_focus}")
-
-
 # Records, in order, each element the canvas names as in focus and each
 # news the live region is given.
 FOCUS_AND_NEWS = """
@@ -296,3 +243,45 @@ def check_news_after_focus(browser, app):
     label = browser.script(f"return document.getElementById('{element}').getAttribute('aria-label');")
     expect(label == name, f"the focus went to {label!r}, not to {name}: {told}")
     print(f"{browser.name}: a quick click on {name}: told {told}")
+
+
+ACTIVE_ELEMENT = "return document.activeElement.id;"
+PROGRAM_FOCUS = "return document.getElementById('varnolis').getAttribute('aria-activedescendant');"
+
+
+def check_button_keys(browser):
+    """A button is pressed by Enter and Space once a screen reader has
+    focused its element, as Orca does in its browse mode before it hands
+    the element those keys: each button's element is focusable, and no
+    other's (an emblem and an entry are clicked, the list is the
+    program's); Enter and Space each press the button; Tab gives the
+    keyboard back to the canvas, the program's focus where it was."""
+    nodes = mirrored(browser)
+    focusable = sorted(f"{node.role} {node.name}" for node in nodes
+                       if node.properties.get("focusable"))
+    expect(focusable == ["button Провери", "button Чисти"],
+           f"focusable in the mirror: {focusable}")
+    clear = next(node for node in nodes if (node.role, node.name) == ("button", "Чисти"))
+    element = browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, clear),
+                          functionDeclaration="function () { return this.id; }",
+                          returnByValue=True)["result"]["value"]
+    program_focus = browser.script(PROGRAM_FOCUS)
+    # A record of its own from here on (FOCUS_AND_NEWS below).
+    browser.script(FOCUS_AND_NEWS)
+    cleared = lambda: browser.script("return window.varnolisTold;").count(
+        "news Дъската е изчистена")
+    browser.cdp("DOM.focus", backendNodeId=clear.dom_node)
+    expect(browser.script(ACTIVE_ELEMENT) == element,
+           f"the keyboard is on {browser.script(ACTIVE_ELEMENT)!r}, not on Чисти's element")
+    for presses, key in enumerate(("Return", "space"), start=1):
+        browser.key(key)
+        wait_until(lambda: cleared() >= presses, f"{key} on Чисти to clear the board")
+    expect(cleared() == 2, f"Enter and Space cleared the board {cleared()} times")
+    browser.key("Tab")
+    wait_until(lambda: browser.script(ACTIVE_ELEMENT) == "varnolis",
+               "Tab to give the keyboard back to the canvas")
+    expect(browser.script(PROGRAM_FOCUS) == program_focus,
+           f"the program's focus moved from {program_focus} to {browser.script(PROGRAM_FOCUS)}")
+    print(f"{browser.name}: mirror: only the buttons focusable; Enter and Space on Чисти's "
+          f"element each cleared the board; Tab gave the keyboard back to the canvas, "
+          f"the program's focus still on {program_focus}")

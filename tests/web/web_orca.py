@@ -34,12 +34,12 @@ on_private_bus()
 from at_spi import clicks_on, enable_accessibility  # noqa: E402
 from browsers import (CHROMIUM, CHROMIUM_QUIET_START, CHROMIUM_SANDBOX,  # noqa: E402
                       FIREFOX, write_firefox_profile)
-from e2e_orca import Orca, ready_for_orca, until_spoken  # noqa: E402
+from e2e_orca import BRAND_LIST_NAME, Orca, ready_for_orca, until_spoken  # noqa: E402
 from varnolis_x import (EMBLEM_OF, SORTED_BRANDS, VirtualDisplay,  # noqa: E402
                         WindowManager, emblem_name, expect, run, stop, wait_until)
 from web_game import LOAD_TIMEOUT, Site  # noqa: E402
 
-# Orca's words for its two modes, and for what its left click did not find.
+# Orca's words for its two modes.
 BROWSE_MODE = "Режим на разглеждане"
 FOCUS_MODE = "Режим на фокус"
 
@@ -111,7 +111,7 @@ def window_mirrored():
     the program has started and mirrored its window into the page."""
     import pyatspi
 
-    brand_list = lambda node: (node is not None and node.name == "Марки коли"
+    brand_list = lambda node: (node is not None and node.name == BRAND_LIST_NAME
                                and node.getRole() == pyatspi.ROLE_LIST_BOX)
     for application in pyatspi.Registry.getDesktop(0):
         try:
@@ -157,7 +157,7 @@ def main():
                 # then Home, the list's first brand.
                 expect(entries[0] == brand, f"{brand} is not the list's first: {entries}")
                 print("Tab to the list: Orca spoke",
-                      until_spoken(orca, "Tab", key("Tab"), "Марки коли"), flush=True)
+                      until_spoken(orca, "Tab", key("Tab"), BRAND_LIST_NAME), flush=True)
                 orca.step(f"Home to {brand}", key("Home"), [brand])
                 # The emblem, with Orca's browse cursor and its left click.
                 browse_mode(orca, key)
