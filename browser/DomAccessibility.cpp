@@ -27,27 +27,28 @@ DomAccessibility* theMirror = nullptr;
 // How an object of each role of Qt's shows in the page: its ARIA role (none
 // for an element that only holds others), whether the objects it holds
 // are mirrored too, whether a screen reader activates it (its element then
-// takes clicks, and the browser says it can be clicked), and whether it is
-// pressed by the keys that press a button, Enter and Space: its element
-// then takes the focus that a screen reader gives what it reads (Orca, in
+// takes clicks, and the browser says it can be clicked), whether it is
+// pressed by the keys that press a button, Enter and Space (its element
+// then takes the focus that a screen reader gives what it reads: Orca, in
 // its browse mode, hands those keys to the element it has focused, and
-// focuses no element that cannot take the focus). A control is one
-// element: a list holds its entries, and what a button, a picture or a
-// text box is made of is no object of its own to a screen reader. Roles
-// missing here hold others, without a role of their own.
+// focuses no element that cannot take the focus), and whether its element
+// sits in a link of its own. A control is one element: a list holds its
+// entries, and what a button, a picture or a text box is made of is no
+// object of its own to a screen reader. Roles missing here hold others,
+// without a role of their own.
 //
-// The emblems stay pictures, as on the desktop, and no key presses them:
-// Orca focuses no picture, so it clicks one with its command that clicks
-// (KP_Divide), and screen readers that activate what they read (NVDA's
-// Enter) click it as they click anything. As buttons they would be lost
-// to Orca's key for the next picture. Nor is a list's entry focusable: the
-// list and its keys are the program's.
+// The emblems stay pictures, as on the desktop, and each sits in a link
+// that is only its frame: Orca focuses a picture, to hand it Enter and
+// Space, only where the picture is inside a link, and as buttons they
+// would be lost to Orca's key for the next picture. Nor is a list's entry
+// focusable: the list and its keys are the program's.
 struct PageRole {
     QAccessible::Role role;
     const char* aria;
     bool holdsObjects;
     bool activated;
     bool pressedByKeys = false;
+    bool inLink = false;
 };
 
 constexpr PageRole PageRoles[] = {
@@ -60,7 +61,7 @@ constexpr PageRole PageRoles[] = {
     {QAccessible::List, "listbox", true, false},
     {QAccessible::ListItem, "option", false, true},
     {QAccessible::PushButton, "button", false, true, true},
-    {QAccessible::Graphic, "img", false, true},
+    {QAccessible::Graphic, "img", false, true, true, true},
     {QAccessible::StatusBar, "status", false, false},
     {QAccessible::StaticText, "", false, false},
     {QAccessible::EditableText, "textbox", false, false},
@@ -138,6 +139,22 @@ emscripten::val NewPlacedElement(const emscripten::val& near) {
     return element;
 }
 
+// Puts an element in a link that is only its frame, at its place and of
+// its size; the element fills it.
+emscripten::val NewLinkAround(emscripten::val& element) {
+    emscripten::val link = NewPlacedElement(element);
+    link.call<void>("setAttribute", std::string("role"), std::string("link"));
+    if (!element["parentNode"].isNull()) {
+        element.call<void>("replaceWith", link);
+    }
+    link.call<void>("appendChild", element);
+    SetStyle(element, "left", "0");
+    SetStyle(element, "top", "0");
+    SetStyle(element, "width", "100%");
+    SetStyle(element, "height", "100%");
+    return link;
+}
+
 // Whether activating the object does anything: pressing it or selecting it.
 bool Acts(QAccessibleInterface* object, const PageRole& page) {
     QAccessibleActionInterface* actions = page.activated ? object->actionInterface() : nullptr;
@@ -203,8 +220,7 @@ void DomAccessibility::Start() {
 
 DomAccessibility::DomAccessibility(emscripten::val canvas)
     : QObject(QCoreApplication::instance()), m_canvas(std::move(canvas)), m_overlay(m_canvas),
-      m_live(NewPlacedElement(m_canvas)), m_windowsMirror{
-                                              NewPlacedElement(m_canvas), {}, {}, {}, {}, false} {
+      m_live(NewPlacedElement(m_canvas)), m_windowsMirror(NewPlacedElement(m_canvas)) {
     // Outside the canvas, which is focusable: a screen reader's cursor
     // (its caret, or the focus it gives what it reads) in the mirror does
     // not focus the canvas, and so does not move the screen reader to the
@@ -407,7 +423,7 @@ void DomAccessibility::CatchUp() {
             ++it;
             continue;
         }
-        it->second.element.call<void>("remove");
+        it->second.placed.call<void>("remove");
         it = m_mirrors.erase(it);
     }
     Place(m_windowsMirror.children, CanvasOrigin());
@@ -476,6 +492,10 @@ QAccessible::Id DomAccessibility::Reflect(QAccessibleInterface* object, bool wit
 
     Mirror& mirror = MirrorOf(id);
     if (!mirror.listens && acts) {
+        if (page.inLink) {
+            mirror.placed = NewLinkAround(mirror.element);
+            mirror.box.reset();
+        }
         mirror.element.call<void>("addEventListener", std::string("click"),
                                   emscripten::val::module_property("varnolisAccessibleClick"));
         mirror.element.call<void>("addEventListener", std::string("mousedown"),
@@ -538,8 +558,8 @@ void DomAccessibility::ReflectChildren(Mirror& parent,
             continue;
         }
         const emscripten::val before =
-            i < shown.size() ? MirrorOf(shown[i]).element : emscripten::val::null();
-        parent.element.call<void>("insertBefore", MirrorOf(ids[i]).element, before);
+            i < shown.size() ? MirrorOf(shown[i]).placed : emscripten::val::null();
+        parent.element.call<void>("insertBefore", MirrorOf(ids[i]).placed, before);
         if (const auto moved = std::find(shown.begin() + std::ptrdiff_t(i), shown.end(), ids[i]);
             moved != shown.end()) {
             shown.erase(moved);
@@ -562,12 +582,12 @@ void DomAccessibility::Place(const std::vector<QAccessible::Id>& ids, QPoint ori
         const QRect rect = object->rect();
         const QRect box = rect.translated(-origin);
         if (!mirror.box || box.topLeft() != mirror.box->topLeft()) {
-            SetStyle(mirror.element, "left", Pixels(box.x()));
-            SetStyle(mirror.element, "top", Pixels(box.y()));
+            SetStyle(mirror.placed, "left", Pixels(box.x()));
+            SetStyle(mirror.placed, "top", Pixels(box.y()));
         }
         if (!mirror.box || box.size() != mirror.box->size()) {
-            SetStyle(mirror.element, "width", Pixels(box.width()));
-            SetStyle(mirror.element, "height", Pixels(box.height()));
+            SetStyle(mirror.placed, "width", Pixels(box.width()));
+            SetStyle(mirror.placed, "height", Pixels(box.height()));
         }
         mirror.box = box;
         Place(mirror.children, rect.topLeft());
@@ -608,7 +628,7 @@ DomAccessibility::Mirror& DomAccessibility::MirrorOf(QAccessible::Id id) {
         emscripten::val element = NewPlacedElement(m_canvas);
         element.set("id", ElementId(id));
         element.call<void>("setAttribute", std::string("data-accessible"), std::to_string(id));
-        it = m_mirrors.emplace(id, Mirror{std::move(element), {}, {}, {}, {}, false}).first;
+        it = m_mirrors.emplace(id, Mirror(element)).first;
     }
     return it->second;
 }
@@ -619,7 +639,7 @@ void DomAccessibility::Remove(QAccessible::Id id) {
         return;
     }
     // Its element goes out of the page with the elements of what it held.
-    it->second.element.call<void>("remove");
+    it->second.placed.call<void>("remove");
     const std::vector<QAccessible::Id> held = std::move(it->second.children);
     m_mirrors.erase(it);
     for (QAccessible::Id child : held) {

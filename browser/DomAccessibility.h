@@ -26,15 +26,16 @@
 // its control on the screen, so that a screen reader shows it there and
 // clicks there. The canvas has the keyboard and points at the element of
 // the object in focus; a screen reader's own cursor on an element never
-// moves the program's focus (a button's element, which a screen reader
-// focuses to press it, has the keyboard until Tab gives it back to the
+// moves the program's focus (a button's or an emblem's element, which a
+// screen reader focuses to press it, has the keyboard until Tab gives it back to the
 // canvas, the program's focus where it was). What the program announces
 // (the verdict, the board cleared, the emblem picked) is said through a
 // polite live region, one addition per announcement, once the focus it
 // moved with it is told. A screen reader's activation of an element (a click
 // on it) does what the object's action does on the desktop: presses a button
-// or an emblem, selects a brand; and a button that a screen reader has
-// focused is pressed by Enter and Space, as a button of a page is.
+// or an emblem, selects a brand; and a button or an emblem that a screen
+// reader has focused is pressed by Enter and Space, as a page's button and
+// image link are.
 //
 // The mirror follows Qt's accessibility events: each burst of them brings
 // it into step once the program is idle again, reading again only the
@@ -54,17 +55,21 @@ public:
     // page: what a screen reader's activation begins with.
     static void OnMirrorPress(emscripten::val event);
     // A key pressed on an element of the mirror that a screen reader has
-    // focused: Enter and Space press a button, Tab gives the keyboard back
-    // to the program.
+    // focused: Enter and Space press a button or an emblem, Tab gives the
+    // keyboard back to the program.
     static void OnMirrorKey(emscripten::val event);
 
 private:
-    // The page's part of one mirrored object: its element, and the
-    // attributes, text, children and box (its place within the element of
-    // the object that holds it, and its size) last given to it; and
-    // whether its element takes clicks.
+    // The page's part of one mirrored object: its element; the element put
+    // in the page and placed, which is the object's own or a link around
+    // it; the attributes, text, children and box (its place within the
+    // element of the object that holds it, and its size) last given to it;
+    // and whether its element takes clicks.
     struct Mirror {
+        explicit Mirror(const emscripten::val& own) : element(own), placed(own) {}
+
         emscripten::val element;
+        emscripten::val placed;
         std::map<std::string, std::string> attributes;
         std::string text;
         std::vector<QAccessible::Id> children;

@@ -5,8 +5,8 @@ its control's place and of its size in CSS pixels, as the window's design
 has it, also after the page is zoomed and moved; an action of its own on
 each element that acts (a click listener on the element itself, which the
 browser names "click"); the news of a click said after the focus that
-moved with it; and the buttons pressed by their keys once a screen reader
-has focused them."""
+moved with it; and the buttons and the emblems pressed by their keys once
+a screen reader has focused them."""
 
 from accessibility_tree import AccessibilityTree
 from browsers import VIEWPORT
@@ -26,6 +26,8 @@ DESIGN_PLACES = {
     ("listbox", "Марки коли"): BRAND_LIST,
     ("textbox", "Условие на задачата"): STATEMENT,
     **{("image", emblem_name(emblem)): emblem.box for emblem in EMBLEMS},
+    # Each emblem's picture sits in a link that is only its frame.
+    **{("link", emblem_name(emblem)): emblem.box for emblem in EMBLEMS},
 }
 # The brand list's entries: rows of 19 pixels inside its 2-pixel border,
 # three of them shown.
@@ -249,39 +251,52 @@ ACTIVE_ELEMENT = "return document.activeElement.id;"
 PROGRAM_FOCUS = "return document.getElementById('varnolis').getAttribute('aria-activedescendant');"
 
 
-def check_button_keys(browser):
-    """A button is pressed by Enter and Space once a screen reader has
-    focused its element, as Orca does in its browse mode before it hands
-    the element those keys: each button's element is focusable, and no
-    other's (an emblem and an entry are clicked, the list is the
-    program's); Enter and Space each press the button; Tab gives the
-    keyboard back to the canvas, the program's focus where it was."""
+def element_id(browser, node):
+    return browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, node),
+                       functionDeclaration="function () { return this.id; }",
+                       returnByValue=True)["result"]["value"]
+
+
+def check_pressed_by_keys(browser):
+    """A button and an emblem are pressed by Enter and Space once a screen
+    reader has focused its element, as Orca does in its browse mode before
+    it hands the element those keys: the elements of the buttons and of the
+    emblems' pictures are focusable, and no other's (an entry is clicked,
+    the list is the program's); Enter and Space each press what is focused;
+    Tab gives the keyboard back to the canvas, the program's focus where it
+    was."""
     nodes = mirrored(browser)
     focusable = sorted(f"{node.role} {node.name}" for node in nodes
                        if node.properties.get("focusable"))
-    expect(focusable == ["button Провери", "button Чисти"],
-           f"focusable in the mirror: {focusable}")
-    clear = next(node for node in nodes if (node.role, node.name) == ("button", "Чисти"))
-    element = browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, clear),
-                          functionDeclaration="function () { return this.id; }",
-                          returnByValue=True)["result"]["value"]
+    expected = sorted(["button Провери", "button Чисти",
+                       *(f"image {emblem_name(emblem)}" for emblem in EMBLEMS)])
+    expect(focusable == expected, f"focusable in the mirror: {focusable}")
     program_focus = browser.script(PROGRAM_FOCUS)
     # A record of its own from here on (FOCUS_AND_NEWS below).
     browser.script(FOCUS_AND_NEWS)
-    cleared = lambda: browser.script("return window.varnolisTold;").count(
-        "news Дъската е изчистена")
-    browser.cdp("DOM.focus", backendNodeId=clear.dom_node)
-    expect(browser.script(ACTIVE_ELEMENT) == element,
-           f"the keyboard is on {browser.script(ACTIVE_ELEMENT)!r}, not on Чисти's element")
-    for presses, key in enumerate(("Return", "space"), start=1):
+    told = lambda: browser.script("return window.varnolisTold;")
+    presses = [("image", emblem_name(EMBLEM_OF["Mazda"]), "Return"),
+               ("image", emblem_name(EMBLEM_OF["Opel"]), "space"),
+               ("button", "Чисти", "Return"), ("button", "Чисти", "space")]
+    for role, name, key in presses:
+        node = next(node for node in nodes if (node.role, node.name) == (role, name))
+        browser.cdp("DOM.focus", backendNodeId=node.dom_node)
+        expect(browser.script(ACTIVE_ELEMENT) == element_id(browser, node),
+               f"the keyboard is on {browser.script(ACTIVE_ELEMENT)!r}, not on {name}'s element")
+        news = f"news Избрана е {name}" if role == "image" else "news Дъската е изчистена"
+        before = told().count(news)
         browser.key(key)
-        wait_until(lambda: cleared() >= presses, f"{key} on Чисти to clear the board")
-    expect(cleared() == 2, f"Enter and Space cleared the board {cleared()} times")
+        wait_until(lambda: told().count(news) > before, f"{key} on {name}: {news!r}")
+    emblem_news = [entry for entry in told() if entry.startswith("news Избрана е")]
+    expect(emblem_news == [f"news Избрана е {name}" for _, name, _ in presses[:2]]
+           and told().count("news Дъската е изчистена") == 2,
+           f"Enter and Space pressed more or less than once each: {told()}")
     browser.key("Tab")
     wait_until(lambda: browser.script(ACTIVE_ELEMENT) == "varnolis",
                "Tab to give the keyboard back to the canvas")
     expect(browser.script(PROGRAM_FOCUS) == program_focus,
            f"the program's focus moved from {program_focus} to {browser.script(PROGRAM_FOCUS)}")
-    print(f"{browser.name}: mirror: only the buttons focusable; Enter and Space on Чисти's "
-          f"element each cleared the board; Tab gave the keyboard back to the canvas, "
-          f"the program's focus still on {program_focus}")
+    print(f"{browser.name}: mirror: only the buttons and the emblems focusable; Enter and "
+          f"Space on an emblem's element each picked it, on Чисти's each cleared the board; "
+          f"Tab gave the keyboard back to the canvas, the program's focus still on "
+          f"{program_focus}")

@@ -42,8 +42,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from accessibility_tree import AccessibilityTree, activate  # noqa: E402
 from browsers import ENGINES, Chromium  # noqa: E402
-from mirror_checks import (check_button_keys, check_news_after_focus,  # noqa: E402
-                           check_own_actions, check_places, mirror_node)
+from mirror_checks import (check_news_after_focus, check_own_actions,  # noqa: E402
+                           check_places, check_pressed_by_keys, mirror_node)
 from screen_text import close_error_box  # noqa: E402
 from varnolis_x import (AWAY_POINT, BACKGROUND, BACKGROUND_PIXEL, BRAND_LIST_CLICK,  # noqa: E402
                         CLIENT_SIZE, CORRECT, EMBLEM_OF, EMBLEMS, SORTED_BRANDS, TITLE, WRONG,
@@ -551,7 +551,11 @@ var root = document.getElementById("varnolis-overlay");
 var live = root.querySelector('[aria-live="polite"]');
 window.varnolisMirrorMoves = { added: [], removed: [] };
 function told(node) {
-  return node.getAttribute("role") + " " + (node.getAttribute("aria-label") || node.textContent);
+  var role = node.getAttribute("role");
+  if (role === "link") {
+    return "link around " + told(node.firstElementChild);
+  }
+  return role + " " + (node.getAttribute("aria-label") || node.textContent);
 }
 new MutationObserver(function (records) {
   records.forEach(function (record) {
@@ -650,7 +654,7 @@ def check_accessibility(workdir, site):
                 wait_until(lambda: window_tree(browser, [b for b in brands if b != "BMW"]),
                            "BMW out of the list")
                 moves = browser.script("return window.varnolisMirrorMoves;")
-                expect(sorted(moves["removed"]) == sorted([f"img {name}", "option BMW"])
+                expect(sorted(moves["removed"]) == sorted([f"link around img {name}", "option BMW"])
                        and not moves["added"],
                        f"a right pair took out of the mirror {moves['removed']} and put in "
                        f"{moves['added']}")
@@ -695,8 +699,8 @@ def check_mirror(workdir, site):
     (tests/web/mirror_checks.py): each at its control's place and of its
     size, also with the list scrolled and the page zoomed; each that acts
     with an action of its own; the news of a click said after the focus it
-    moved; the buttons pressed by Enter and Space once a screen reader has
-    focused them."""
+    moved; the buttons and the emblems pressed by Enter and Space once a
+    screen reader has focused them."""
     browser = Chromium(workdir / "mirror", webgl=WEBGL)
     try:
         app = WebVarnolis(browser, site)
@@ -707,7 +711,7 @@ def check_mirror(workdir, site):
         check_own_actions(browser, canvas)
         check_places(browser, app, canvas, entries)
         check_news_after_focus(browser, app)
-        check_button_keys(browser)
+        check_pressed_by_keys(browser)
         errors = browser.errors()
         expect(not errors, f"console errors: {errors}")
     finally:

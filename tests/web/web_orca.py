@@ -4,13 +4,13 @@
 build/web/varnolis, served on 127.0.0.1) in Firefox ESR or in Chromium, in
 a window, while Orca, a real screen reader, runs on the same private
 display and session bus in Bulgarian, and what Orca spoke read back from
-its debug log, as the desktop test (tests/e2e/e2e_orca.py) reads it. A
-right and a wrong pair are played with the keyboard and Orca's own commands
-alone: the brand picked with the program's keys (Orca in focus mode), the
-emblem and "Провери" found with Orca's browse cursor (its key for the next
-picture, for the next button); the emblem clicked with Orca's left-click
-command (KP_Divide), which clicks where the screen reader shows the object,
-"Провери" pressed with Enter once and clicked once. Each news is spoken
+its debug log, as the desktop test (tests/e2e/e2e_orca.py) reads it. Two
+right pairs and a wrong one are played with the keyboard and Orca's own
+commands alone: the brand picked with the program's keys (Orca in focus
+mode), the emblem and "Провери" found with Orca's browse cursor (its key for
+the next picture, for the next button) and pressed with each of Orca's ways
+in turn: Enter, Space, and Orca's left-click command (KP_Divide), which
+clicks where the screen reader shows the object. Each news is spoken
 once: the emblem picked, the verdict; nothing spoken pairs a brand with its
 emblem; Orca's browse cursor on "Чисти" does not take Orca back to the
 program's focus, Space presses it, and Tab gives the keyboard back to the
@@ -148,30 +148,31 @@ def main():
             time.sleep(2)
             print(f"the page loaded in {engine.name}: Orca spoke {orca.spoken()}", flush=True)
             entries = list(SORTED_BRANDS)
-            # Провери pressed with Enter once, as a button of a page is in
-            # browse mode, and clicked with Orca's left click once.
-            for brand, emblem, press in (("Alfa-Romeo", "Alfa-Romeo", "Return"),
-                                         ("Aston Martin", "Bentley", "KP_Divide")):
+            # Each of Orca's ways to press what it reads, on the emblem and
+            # on Провери: Enter and Space, as a page's button and image link
+            # are pressed in browse mode, and Orca's left click, last, so
+            # that the program's focus ends on Провери.
+            for right, press in ((True, "Return"), (True, "space"), (False, "KP_Divide")):
+                brand = entries[0]
+                emblem = brand if right else next(b for b in entries if b != brand)
                 name = emblem_name(EMBLEM_OF[emblem])
                 # The brand, with the program's own keys: Tab to the list,
                 # then Home, the list's first brand.
-                expect(entries[0] == brand, f"{brand} is not the list's first: {entries}")
                 print("Tab to the list: Orca spoke",
                       until_spoken(orca, "Tab", key("Tab"), BRAND_LIST_NAME), flush=True)
                 orca.step(f"Home to {brand}", key("Home"), [brand])
-                # The emblem, with Orca's browse cursor and its left click.
+                # The emblem, with Orca's browse cursor.
                 browse_mode(orca, key)
                 print("g to the emblem: Orca spoke",
                       until_spoken(orca, f"g to {name}", key("g"), name), flush=True)
-                orca.step(f"KP_Divide on {name}", key("KP_Divide"), [f"Избрана е {name}"])
+                orca.step(f"{press} on {name}", key(press), [f"Избрана е {name}"])
                 # Провери, the same way.
                 browse_mode(orca, key)
                 print("b to Провери: Orca spoke",
                       until_spoken(orca, "b to Провери", key("b"), "Провери"), flush=True)
-                verdict, other = (("вярно", "грешно") if brand == emblem
-                                  else ("грешно", "вярно"))
+                verdict, other = ("вярно", "грешно") if right else ("грешно", "вярно")
                 orca.step(f"{press} on Провери", key(press), [verdict], [other])
-                if brand == emblem:
+                if right:
                     entries.remove(brand)
             # Orca's browse cursor onto Чисти: Orca reads the button, and
             # does not go back to the program's focus; Space presses it.
