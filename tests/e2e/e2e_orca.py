@@ -7,8 +7,16 @@ news is spoken once wherever the focus is: the verdict after Провери (by 
 click and by Space), the emblem now in the framed box after a click on it,
 the cleared board after Чисти; an emblem and the framed box are voiced with
 a role on Tab, the box's name once. Nothing spoken pairs a brand with its
-emblem. Skipped where Orca, speech-dispatcher or the Bulgarian locale's
-sources are missing, or Orca does not start."""
+emblem. The accessibility bus's registry has no display here, so Orca hears
+no mouse button and speaks what the program tells of a click (the entry or
+the control that took the focus). With the registry on the display, as in a
+desktop session, Orca 43 says nothing of a control clicked with the mouse
+that has the focus by the time it looks, in this program as in a GTK one: it
+takes the control as its new place without a word (its default script's
+handler of mouse buttons). tests/e2e/e2e_orca_keyboard.py plays with the
+registry on the display, with the keyboard alone. Skipped where Orca,
+speech-dispatcher or the Bulgarian locale's sources are missing, or Orca
+does not start."""
 
 import os
 import re
