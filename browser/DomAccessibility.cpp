@@ -141,7 +141,7 @@ emscripten::val NewPlacedElement(const emscripten::val& near) {
 
 // Puts an element in a link that is only its frame, at its place and of
 // its size; the element fills it.
-emscripten::val NewLinkAround(emscripten::val& element) {
+emscripten::val NewLinkAround(const emscripten::val& element) {
     emscripten::val link = NewPlacedElement(element);
     link.call<void>("setAttribute", std::string("role"), std::string("link"));
     if (!element["parentNode"].isNull()) {
