@@ -27,15 +27,15 @@
 // clicks there. The canvas has the keyboard and points at the element of
 // the object in focus; a screen reader's own cursor on an element never
 // moves the program's focus (a button's or an emblem's element, which a
-// screen reader focuses to press it, has the keyboard until Tab gives it back to the
-// canvas, the program's focus where it was). What the program announces
-// (the verdict, the board cleared, the emblem picked) is said through a
-// polite live region, one addition per announcement, once the focus it
-// moved with it is told. A screen reader's activation of an element (a click
-// on it) does what the object's action does on the desktop: presses a button
-// or an emblem, selects a brand; and a button or an emblem that a screen
-// reader has focused is pressed by Enter and Space, as a page's button and
-// image link are.
+// screen reader focuses to press it, has the keyboard until Tab gives it
+// back to the canvas, the program's focus where it was). What the program
+// announces (the verdict, the board cleared, the emblem picked) is said
+// through a polite live region, one addition per announcement, once the
+// focus it moved with it is told. A screen reader's activation of an
+// element (a click on it) does what the object's action does on the
+// desktop: presses a button or an emblem, selects a brand; and a button or
+// an emblem that a screen reader has focused is pressed by Enter and
+// Space, as a page's button and image link are.
 //
 // The mirror follows Qt's accessibility events: each burst of them brings
 // it into step once the program is idle again, reading again only the

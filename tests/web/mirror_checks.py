@@ -51,9 +51,14 @@ def dom_object(browser, node):
     return browser.cdp("DOM.resolveNode", backendNodeId=node.dom_node)["object"]["objectId"]
 
 
-def node_box(browser, node):
+def node_value(browser, node, function):
+    """What the JavaScript function gives, called on the node's element."""
     return browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, node),
-                       functionDeclaration=BOX, returnByValue=True)["result"]["value"]
+                       functionDeclaration=function, returnByValue=True)["result"]["value"]
+
+
+def node_box(browser, node):
+    return node_value(browser, node, BOX)
 
 
 def mirror_node(browser, tree):
@@ -248,13 +253,8 @@ def check_news_after_focus(browser, app):
 
 
 ACTIVE_ELEMENT = "return document.activeElement.id;"
+ELEMENT_ID = "function () { return this.id; }"
 PROGRAM_FOCUS = "return document.getElementById('varnolis').getAttribute('aria-activedescendant');"
-
-
-def element_id(browser, node):
-    return browser.cdp("Runtime.callFunctionOn", objectId=dom_object(browser, node),
-                       functionDeclaration="function () { return this.id; }",
-                       returnByValue=True)["result"]["value"]
 
 
 def check_pressed_by_keys(browser):
@@ -281,7 +281,8 @@ def check_pressed_by_keys(browser):
     for role, name, key in presses:
         node = next(node for node in nodes if (node.role, node.name) == (role, name))
         browser.cdp("DOM.focus", backendNodeId=node.dom_node)
-        expect(browser.script(ACTIVE_ELEMENT) == element_id(browser, node),
+        element = node_value(browser, node, ELEMENT_ID)
+        expect(browser.script(ACTIVE_ELEMENT) == element,
                f"the keyboard is on {browser.script(ACTIVE_ELEMENT)!r}, not on {name}'s element")
         news = f"news Избрана е {name}" if role == "image" else "news Дъската е изчистена"
         before = told().count(news)
